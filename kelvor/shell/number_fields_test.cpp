@@ -99,10 +99,11 @@ TEST(ParseDouble, AcceptsExactlyTheDecimalGrammar) {
     for (const ParseCase &c : kParseCases) {
         double value = -99.0;
         EXPECT_EQ(ParseDouble(c.text, value), c.result) << '"' << c.text << '"';
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-        else
+        } else {
             EXPECT_EQ(value, -99.0) << '"' << c.text << "\" changed the value";
+        }
     }
 }
 
@@ -148,10 +149,11 @@ TEST_F(NumberFieldTest, ReadEditDoubleCountsErrorsAndMarksTheField) {
         double value = -99.0;
         EXPECT_EQ(ReadEditDouble(host->edit, value), c.errors) << '"' << c.typed << '"';
         EXPECT_EQ(driver->Text(101).toStdString(), c.shown) << '"' << c.typed << '"';
-        if (c.errors == 0)
+        if (c.errors == 0) {
             EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
-        else
+        } else {
             EXPECT_EQ(value, -99.0) << '"' << c.typed << '"';
+        }
     }
 }
 
