@@ -2,6 +2,7 @@
 // the roots that lie below the searches' fixed starts.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -94,7 +95,13 @@ TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
                                {0.5, nan}};
     for (const auto &c : cases) {
         bool failed = false;
+        std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_EQ(callClean([&] { return cinv0(c[0], c[1]); }, &failed), 1.0) << c[0] << "," << c[1];
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << c[0] << "," << c[1];
+        // (comparing a NaN raises the invalid flag by itself)
+        if (!std::isnan(c[0]) && !std::isnan(c[1])) {
+            EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << c[0] << "," << c[1];
+        }
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, "CINV0: invalid parameter");
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <thread>
 
@@ -53,11 +54,15 @@ TEST(TwoProportions, PowerWithoutSpread) {
     };
     for (const Case &c : cases) {
         bool failed = true;
+        std::feclearexcept(FE_ALL_EXCEPT);
         const double pw = callClean([&] { return getPower(c.alpha, c.n, c.p1, c.p2); }, &failed);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << c.n << " " << c.p1 << " " << c.p2;
         EXPECT_FALSE(failed);
         EXPECT_EQ(pw, c.power) << c.n << " " << c.p1 << " " << c.p2;
     }
+    std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(getN(0.05, 0.8, 0, 1), 4);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
 }
 
 // Without an uncorrected size (the z terms cancel) the corrected size is its limit 1/d.
@@ -65,7 +70,9 @@ TEST(TwoProportions, ContinuityCorrectionOfAZeroSize) {
     struct Case { double nbase, d, n; };
     const Case cases[] = {{0.0, 0.25, 4.0}, {0.0, 1.0, 1.0}, {1e-300, 1e-300, 1e300}};
     for (const Case &c : cases) {
+        std::feclearexcept(FE_ALL_EXCEPT);
         const double n = continuityCorrectedSize(c.nbase, c.d);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << c.nbase << " " << c.d;
         EXPECT_TRUE(std::isfinite(n)) << c.nbase << " " << c.d;
         EXPECT_TRUE(near(n, c.n, 0.0, 1e-12)) << c.nbase << " " << c.d;
     }
