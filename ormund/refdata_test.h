@@ -29,10 +29,15 @@ inline std::vector<RefRow> loadRef(const std::string &file) {
     std::ifstream in(std::string(ORMUND_REFDATA_DIR) + "/" + file);
     std::vector<RefRow> rows;
     std::string line;
-    if (!std::getline(in, line)) return rows;
+    auto next = [&in](std::string &l) {
+        if (!std::getline(in, l)) return false;
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        return true;
+    };
+    if (!next(line)) return rows;
     std::vector<std::string> names;
     for (std::stringstream header(line); std::getline(header, line, ',');) names.push_back(line);
-    while (std::getline(in, line)) {
+    while (next(line)) {
         std::stringstream fields(line);
         RefRow row;
         std::string field;

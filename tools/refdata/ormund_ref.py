@@ -40,7 +40,7 @@ def main():
     rows += list(grid)
     rows += [(-6, 10, -6), (50, 10, 40), (-30, 1, 6), (2, 10, 1), (1, 5, 2), (-1, 8, 0.5), (3, 4, 3)]
     with open("data/pt_nc_mp.csv", "w", newline="") as f:
-        w = csv.writer(f)
+        w = csv.writer(f, lineterminator="\n")
         w.writerow(["t", "df", "delta", "p"])
         for t, df, delta in rows:
             w.writerow([t, df, delta, mp.nstr(nct_cdf(t, df, delta), 17, min_fixed=-1, max_fixed=-1)])
