@@ -35,16 +35,18 @@ double getPower(double alpha, double n, double p1, double p2) {
     const double z = probnormi(1.0 - alpha / 2.0);
     const double pbar = (p1 + p2) / 2.0;
     const double d = std::fabs(p1 - p2);
-    double pw = alpha;
-    if (p1 != p2 && n - 2.0 / d > 0.0) {
+    double pw;
+    if (p1 == p2 || n - 2.0 / d <= 0.0) {
+        pw = alpha;  // no effect, or too few for the continuity correction
+    } else {
         const double m = n - 2.0 / d;
         const double excess = z * std::sqrt(2.0 * pbar * (1.0 - pbar)) - std::sqrt(m) * d;
         const double sd = std::sqrt(p1 * (1.0 - p1) + p2 * (1.0 - p2));
-        if (sd > 0.0) {
-            pw = 1.0 - probnorm(excess / sd);
-        } else {
+        if (sd == 0.0) {
             // {p1, p2} = {0, 1}: no spread, so the statistic is infinite; the limit of 1 - Phi.
             pw = excess < 0.0 ? 1.0 : excess > 0.0 ? 0.0 : 0.5;
+        } else {
+            pw = 1.0 - probnorm(excess / sd);
         }
     }
     return std::floor(10000.0 * pw + 0.5) / 10000.0;
