@@ -57,8 +57,14 @@ TEST(GroupSizeSearch, GroupSizeMatchesR) {
   }
 }
 
-double alwaysFails(double, double, double, double) { return 1.0; }
-double notANumber(double, double, double, double) { return std::numeric_limits<double>::quiet_NaN(); }
+// A failing library that gives in far beyond the bound, so a search without a bound ends late
+// instead of never.
+int calls = 0;
+double answer(double failure) { return ++calls > 4 * kMaxGroupSize ? 0.0 : failure; }
+double alwaysFails(double, double, double, double) { return answer(1.0); }
+double notANumber(double, double, double, double) {
+  return answer(std::numeric_limits<double>::quiet_NaN());
+}
 double zero(double, double, double, double) { return 0.0; }
 
 TEST(GroupSizeSearch, StopsAtItsBoundWhenBetaIsNotReached) {
@@ -66,6 +72,7 @@ TEST(GroupSizeSearch, StopsAtItsBoundWhenBetaIsNotReached) {
   for (FDistribution f : {FDistribution{&alwaysFails, &alwaysFails},
                           FDistribution{&notANumber, &notANumber}}) {
     SearchResult result;
+    calls = 0;
     const auto steps = run(3.0f, 6.0f, 0.05f, 0.2f, &result, f);
     EXPECT_FALSE(result.reached);
     EXPECT_EQ(result.n, static_cast<float>(kMaxGroupSize));
@@ -86,6 +93,7 @@ TEST(GroupSizeSearch, AtLeastOneStepAndAKeyTestEveryThirdStep) {
   EXPECT_EQ(polls, 0);
 
   std::vector<int> pollAfter;
+  calls = 0;
   searchn(
       3.0f, 6.0f, 0.05f, 0.2f, [&](const SearchStep &s) { ns.push_back(s.n); },
       [&] { pollAfter.push_back(static_cast<int>(ns.back())); }, {&alwaysFails, &alwaysFails});
