@@ -188,6 +188,14 @@ TEST(Session, DataFileRules) {
 
 const std::string kLong(200, 'x');
 
+// Typed means 0, ..., 0, 1 for 300 groups.
+std::string threehundredgroups() {
+  std::string input = "1\n300\n1\n";
+  for (int i = 0; i < 299; ++i) input += "0\n";
+  return input + "1\n0.05\n0.2\nq";
+}
+const std::string kThreeHundredGroups = threehundredgroups();
+
 TEST(Session, InputsThatCannotBeSearchedAreRefused) {
   const Session sessions[] = {
       {"one group, contrast", {}, "2\n1\n0.05\n0.2\nq\n", 1,
@@ -236,8 +244,9 @@ TEST(Session, BadTextIsAskedAgain) {
        {{"Choices: ", 3}, {kAlpha, 4}, {kBeta, 3}}},
       {"more than 300 groups", {}, "2\n301\n1e30\nnan\n3\n0.05\n0.2\nq", 0,
        {"vec i : 2, 2\n", "with a 0.0500 type I error rate"}, {{kGroups, 4}}},
-      {"300 groups are allowed", {}, "2\n300\n0.05\n0.2\nq", 0,
-       {"vec i : 298, -1\nvec i : 299, 299\n"}, {{kGroups, 1}}},
+      {"300 groups are allowed", {}, kThreeHundredGroups, 0,
+       {"enter mu[299]: ", "vec i : 298, 0\nvec i : 299, 1\n\nand the mse is 1.000000\n"},
+       {{kGroups, 1}}},
       {"end of input at a prompt", {}, "1\n3\n", 1, {"enter mse: "}, {{"enter mse: ", 1}}},
       {"end of input after bad text", {}, "1\n3\nxyz", 1, {"enter mse: "}, {{"enter mse: ", 2}}},
       {"end of input at the final key", {}, "2\n3\n0.05\n0.2\n", 1, {kQuit}, {}},
