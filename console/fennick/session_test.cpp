@@ -262,12 +262,16 @@ TEST(Session, BadTextIsAskedAgain) {
   for (const auto &s : sessions) check(s);
 }
 
+std::string typedmeansinput(const CsvRow &row) {
+  std::string input = "1\n" + row.at("a") + "\n" + row.at("mse") + "\n";
+  for (float m : floats(row.at("means"))) input += std::to_string(m) + "\n";
+  return input + row.at("alpha") + "\n" + row.at("beta") + "\nq";
+}
+
 TEST(Session, GroupSizeOfTypedMeansMatchesR) {
   if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
   for (const auto &row : readcsv("fennick_group_size.csv")) {
-    std::string input = "1\n" + row.at("a") + "\n" + row.at("mse") + "\n";
-    for (float m : floats(row.at("means"))) input += std::to_string(m) + "\n";
-    input += row.at("alpha") + "\n" + row.at("beta") + "\nq";
+    const std::string input = typedmeansinput(row);
     const int n = std::stoi(row.at("n"));
     char power[16];
     std::snprintf(power, sizeof power, "%4.1f%%", 100.0f * (1.0f - std::stof(row.at("beta"))));
@@ -275,6 +279,19 @@ TEST(Session, GroupSizeOfTypedMeansMatchesR) {
            {"\nUsing these means and mse, " + std::to_string(n) + " units per group are required\n",
             std::string(power) + " power.\n"},
            {{kStep, n - 1}}});
+  }
+}
+
+TEST(Session, SearchStopsAtItsBoundAndSaysSo) {
+  if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
+  for (const auto &row : readcsv("fennick_unreachable.csv")) {
+    const int a = std::stoi(row.at("a"));
+    char last[64];
+    std::snprintf(last, sizeof last, "10000(%3d) %5.4f ", a * 9999, std::stod(row.at("type2_at_10000")));
+    check({row.at("means").c_str(), {}, typedmeansinput(row), 1,
+           {kStep + last, "\n" + kRunError +
+                              " the power can't be reached with up to 10000 units per group" + kExiting},
+           {{kStep, 9999}, {"units per group are required", 0}, {"Press Q", 0}}});
   }
 }
 

@@ -60,3 +60,15 @@ write.csv(data.frame(values = vecs, mean = sapply(vecs, function(v)
             sprintf("%.10g", mean(as.numeric(strsplit(v, " ")[[1]])))),
           sd = sprintf("%.10g", sds)), file.path(out, "fennick_stdev.csv"), row.names = FALSE,
           quote = FALSE)
+
+# Cases whose power stays below the target at the largest n the search tries (10000 units per
+# group): the type II error there, by R.
+far <- list(list(2, "0 0.001", 1, 0.05, 0.2), list(3, "1 1 1.002", 2, 0.01, 0.1))
+write.csv(do.call(rbind, lapply(far, function(cs) {
+  a <- cs[[1]]; means <- as.numeric(strsplit(cs[[2]], " ")[[1]])
+  ncp <- (a - 1) * var(means) / cs[[3]]
+  t2 <- type2(a, ncp, cs[[4]], 10000)
+  stopifnot(t2 > cs[[5]])
+  data.frame(a = a, means = cs[[2]], mse = cs[[3]], alpha = cs[[4]], beta = cs[[5]],
+             type2_at_10000 = sprintf("%.10f", t2))
+})), file.path(out, "fennick_unreachable.csv"), row.names = FALSE, quote = FALSE)
