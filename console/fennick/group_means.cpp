@@ -66,7 +66,7 @@ float ncpperunit(float a, std::span<const float> means, float mse) {
 std::optional<std::string> ncpfault(float a, float mse, float ncp) {
   char text[160];
   if (!(a > 1.0f))
-    std::snprintf(text, sizeof text, " %g groups: the number of groups, a, must be above 1", a);
+    std::snprintf(text, sizeof text, " the number of groups, a, is %g: it must be above 1", a);
   else if (!(mse > 0.0f) || !std::isfinite(mse))
     std::snprintf(text, sizeof text, " the mse is %g: it must be a number above 0", mse);
   else if (!std::isfinite(ncp))

@@ -199,7 +199,7 @@ const std::string kThreeHundredGroups = threehundredgroups();
 TEST(Session, InputsThatCannotBeSearchedAreRefused) {
   const Session sessions[] = {
       {"one group, contrast", {}, "2\n1\n0.05\n0.2\nq\n", 1,
-       {kRunError + " 1 groups: the number of groups, a, must be above 1" + kExiting},
+       {kRunError + " the number of groups, a, is 1: it must be above 1" + kExiting},
        {{kStep, 0}, {kAlpha, 0}}},
       {"less than one group, contrast", {}, "2\n0.5\n0.05\n0.2\nq\n", 1,
        {"must be above 1" + kExiting}, {{kStep, 0}}},
