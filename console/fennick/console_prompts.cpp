@@ -1,5 +1,6 @@
 #include "console_prompts.h"
 
+#include "data_file.h"
 #include "platform/console/console.h"
 
 namespace fennick {
@@ -36,7 +37,8 @@ float askfloat(const std::function<void()> &prompt, const std::function<bool(flo
 
 std::string askword(const char *prompt) {
   con::Printf("%s", prompt);
-  char word[80] = "";
+  static_assert(kMaxName == 79, "the read below is bounded by hand");
+  char word[kMaxName + 1] = "";
   con::Scanf("%79s", word);
   con::Scanf("%*[^ \t\n\v\f\r]");
   return word;
