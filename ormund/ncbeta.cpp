@@ -8,8 +8,14 @@ namespace {
 
 // The most Poisson terms one evaluation adds.
 constexpr int kMaxTerms = 500;
-// The Poisson tail left off, bounded from above, relative to the sum.
+// The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
 constexpr double kTailTolerance = 1e-10;
+constexpr double kTailFloor = 1e-15;
+
+double logFactorial(double k) {
+    int sign = 0;
+    return ::lgamma_r(k + 1.0, &sign);
+}
 
 }  // namespace
 
@@ -24,7 +30,7 @@ double ncbeta(double x, double a, double b, double lam) {
     if (!std::isfinite(lam)) return ormund::seterror("NCBETA: series did not converge");
 
     const double mode = std::floor(lam);
-    const double modeWeight = std::exp(-lam + mode * std::log(lam) - gammln(mode + 1.0));
+    const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
     double sum = modeWeight * betai(a + mode, b, x);
     int terms = 1;
 
@@ -37,7 +43,7 @@ double ncbeta(double x, double a, double b, double lam) {
         sum += term;
         ++terms;
         const double r = lam / (k + 1.0);
-        if (term * r / (1.0 - r) <= kTailTolerance * sum) {
+        if (term * r / (1.0 - r) <= kTailTolerance * sum + kTailFloor) {
             done = true;
             break;
         }
@@ -50,7 +56,7 @@ double ncbeta(double x, double a, double b, double lam) {
         sum += w * betai(a + k - 1.0, b, x);
         ++terms;
         const double q = (k - 1.0) / lam;
-        if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum) {
+        if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum + kTailFloor) {
             downDone = true;
             break;
         }

@@ -15,6 +15,9 @@ constexpr double kWidening = 1.6;
 // Below zero the targets are undefined; an end headed there approaches 0 by this factor instead.
 constexpr double kTowardZero = 1e-4;
 
+// f1 f2 < 0 without forming the product, which underflows to 0 for tiny targets.
+bool oppositeSigns(double f1, double f2) { return (f1 < 0.0 && f2 > 0.0) || (f1 > 0.0 && f2 < 0.0); }
+
 struct End {
     double &x;
     double f;
@@ -50,7 +53,7 @@ int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3
     End e1{x1, fn(x1, p1, p2, p3) - target};
     End e2{x2, fn(x2, p1, p2, p3) - target};
     for (int j = 0; j < kMaxWidenings; ++j) {
-        if (e1.f * e2.f < 0.0) return 1;
+        if (oppositeSigns(e1.f, e2.f)) return 1;
         const bool moved = std::fabs(e1.f) < std::fabs(e2.f)
                                ? widen(e1, e2, target, p1, p2, p3, fn)
                                : widen(e2, e1, target, p1, p2, p3, fn);
@@ -64,7 +67,7 @@ double rtbis(double x1, double x2, double xacc, double p1, double p2, double p3,
     if (ok) *ok = false;
     const double f = fn(x1, p1, p2, p3) - target;
     double fmid = fn(x2, p1, p2, p3) - target;
-    if (!(f * fmid < 0.0)) return seterror("RTBIS: Root must be bracketed for bisection");
+    if (!oppositeSigns(f, fmid)) return seterror("RTBIS: Root must be bracketed for bisection");
     double dx, rtb;
     if (f < 0.0) {
         dx = x2 - x1;
