@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "group_means.h"
-#include "ormund.h"
 #include "refdata_csv_test_support.h"
 
 namespace fennick {
@@ -15,9 +14,6 @@ namespace {
 
 using testing::floats;
 using testing::readcsv;
-
-// ormund's F functions are needed for the numbers; until they are built they answer 0 everywhere.
-bool ormundHasF() { return ncf(1.0, 2.0, 6.0, 0.0) > 0.0; }
 
 std::vector<SearchStep> run(float a, float ncp, float alpha, float beta, SearchResult *result,
                             FDistribution f = ormundF()) {
@@ -27,7 +23,6 @@ std::vector<SearchStep> run(float a, float ncp, float alpha, float beta, SearchR
 }
 
 TEST(GroupSizeSearch, TypeTwoErrorOfEachStepMatchesR) {
-  if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
   for (const auto &row : readcsv("fennick_type2_steps.csv")) {
     const float a = std::stof(row.at("a"));
     const float ncp = std::stof(row.at("ncp_unit"));
@@ -45,7 +40,6 @@ TEST(GroupSizeSearch, TypeTwoErrorOfEachStepMatchesR) {
 }
 
 TEST(GroupSizeSearch, GroupSizeMatchesR) {
-  if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
   for (const auto &row : readcsv("fennick_group_size.csv")) {
     const float a = std::stof(row.at("a"));
     const float ncp = ncpperunit(a, floats(row.at("means")), std::stof(row.at("mse")));

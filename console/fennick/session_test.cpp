@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ormund.h"
 #include "refdata_csv_test_support.h"
 #include "session_test_support.h"
 
 namespace fennick::testing {
 namespace {
-
-// The numbers of a search need ormund's F functions; until they are built they answer 0.
-bool ormundHasF() { return ncf(1.0, 2.0, 6.0, 0.0) > 0.0; }
 
 const std::string kMenu =
     "Choices: \n"
@@ -65,7 +61,7 @@ struct Session {
   int exitCode;
   std::vector<std::string> inOrder;          // printed in this order
   std::map<std::string, int> counts{};       // printed exactly this often
-  std::vector<std::string> resultInOrder{};  // the search's numbers: need ormund's F functions
+  std::vector<std::string> resultInOrder{};  // the search's numbers, in this order
 };
 
 void check(const Session &s) {
@@ -79,11 +75,9 @@ void check(const Session &s) {
   EXPECT_EQ(missing, "") << "missing or out of order:\n" << missing << "\nin:\n" << run.output;
   for (const auto &[fragment, count] : s.counts)
     EXPECT_EQ(occurrences(run.output, fragment), count) << fragment << "\nin:\n" << run.output;
-  if (ormundHasF()) {
-    const std::string missingResult = missinginorder(run.output, s.resultInOrder);
-    EXPECT_EQ(missingResult, "") << "missing or out of order:\n" << missingResult << "\nin:\n"
-                                 << run.output;
-  }
+  const std::string missingResult = missinginorder(run.output, s.resultInOrder);
+  EXPECT_EQ(missingResult, "") << "missing or out of order:\n" << missingResult << "\nin:\n"
+                               << run.output;
 }
 
 const std::string kSample = "sample\n5\n3.1\n4.7\n5.2\n6.8\n5.9\n";
@@ -269,7 +263,6 @@ std::string typedmeansinput(const CsvRow &row) {
 }
 
 TEST(Session, GroupSizeOfTypedMeansMatchesR) {
-  if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
   for (const auto &row : readcsv("fennick_group_size.csv")) {
     const std::string input = typedmeansinput(row);
     const int n = std::stoi(row.at("n"));
@@ -283,7 +276,6 @@ TEST(Session, GroupSizeOfTypedMeansMatchesR) {
 }
 
 TEST(Session, SearchStopsAtItsBoundAndSaysSo) {
-  if (!ormundHasF()) GTEST_SKIP() << "ormund's F distribution is not built yet";
   for (const auto &row : readcsv("fennick_unreachable.csv")) {
     const int a = std::stoi(row.at("a"));
     char last[64];
