@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,6 +88,15 @@ TEST(ExceptionBox, TheRealBoxAsksToResume) {
     EXPECT_FALSE(GuardHandler(nullptr, [] { throw std::runtime_error("Window creation failure"); }));
     EXPECT_EQ(text, "Window creation failure\n\nOK to resume?");
     EXPECT_TRUE(GuardHandler(nullptr, [] {}));
+}
+
+TEST(ExceptionBox, NoEndsTheRun) {
+    SetExceptionBoxForTesting([](const std::string &) { return false; });
+    QEventLoop loop;
+    QTimer::singleShot(0, [] { GuardHandler(nullptr, [] { throw std::runtime_error("x"); }); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(99); }); // never reached when No ends the run
+    EXPECT_EQ(loop.exec(), 1);
+    SetExceptionBoxForTesting({});
 }
 
 } // namespace
