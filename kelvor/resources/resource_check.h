@@ -18,7 +18,8 @@ namespace kelvor {
 struct ExpectedControl {
     int id;               // -1 for the controls without an id
     const char *text;     // the template's text (UTF-8)
-    const char *helpLine; // the control's help line; nullptr: no definition for it
+    const char *helpLine; // the control's help line; nullptr: none
+    const char *attribute = nullptr; // another definition it must carry ("@3D1"); nullptr: none asked
 };
 
 struct ExpectedDialog {

@@ -4,6 +4,7 @@
 
 #include "platform/dialogkit/control_definitions.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kelvor {
@@ -36,6 +37,14 @@ TEST_P(DialogResourceCheck, MatchesItsTable) {
         EXPECT_EQ(c.id, w.id) << "control " << i;
         EXPECT_STREQ(c.text, w.text) << "control " << w.id;
         const auto line = w.id == -1 ? std::nullopt : platform::HelpLineFor(defs, w.id);
+        if (w.attribute != nullptr) {
+            std::vector<std::string> attributes;
+            for (const auto &entry : defs.entries)
+                if (entry.id == static_cast<std::uint16_t>(w.id))
+                    attributes.insert(attributes.end(), entry.attributes.begin(), entry.attributes.end());
+            EXPECT_NE(std::find(attributes.begin(), attributes.end(), w.attribute), attributes.end())
+                << "control " << w.id << " lacks " << w.attribute;
+        }
         if (w.helpLine == nullptr) {
             EXPECT_FALSE(line.has_value()) << "control " << w.id << " has a help line";
         } else {
