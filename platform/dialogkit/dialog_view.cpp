@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 
 namespace platform {
@@ -70,8 +71,13 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
 
     // Positions are relative to the owner's client area, as a dialog's are.
     QPoint origin(DialogUnitsToPixelsX(resource.rect.x), DialogUnitsToPixelsY(resource.rect.y));
-    if (owner != nullptr)
-        origin += owner->mapToGlobal(QPoint(0, 0));
+    if (owner != nullptr) {
+        QPoint client = owner->mapToGlobal(QPoint(0, 0));
+        // A frame's client area starts below its menu bar.
+        if (auto *frame = qobject_cast<QMainWindow *>(owner); frame != nullptr && frame->menuWidget() != nullptr)
+            client.ry() += frame->menuWidget()->height();
+        origin += client;
+    }
     move(origin);
 
     for (QWidget *child : findChildren<QWidget *>())

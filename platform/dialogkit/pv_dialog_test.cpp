@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -144,6 +146,15 @@ TEST_F(PVDialogTest, LaysOutTheTemplateInFixedDialogUnits) {
     EXPECT_EQ(d.Control(201)->geometry(), QRect(20, 8, 80, 24));
     EXPECT_EQ(d.Control(242)->geometry(), QRect(340, 72, 40, 24));
     EXPECT_EQ(d.Control(250)->objectName(), "pvIcon");
+}
+
+TEST_F(PVDialogTest, APositionIsBelowTheOwnersMenuBar) {
+    QMainWindow frame;
+    frame.menuBar()->addMenu("&Normal");
+    frame.setGeometry(50, 50, 600, 400);
+    frame.show();
+    DialogDriver d(*Open(&frame));
+    EXPECT_EQ(d.Window()->pos(), frame.mapToGlobal(QPoint(60, 44 + frame.menuWidget()->height())));
 }
 
 TEST_F(PVDialogTest, ControlsBehaveAsTheirKinds) {
