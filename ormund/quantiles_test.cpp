@@ -87,6 +87,23 @@ TEST(Quantiles, ArgumentsOutsideTheirRange) {
     }
 }
 
+// Parameters that make the distribution function meaningless end the searches with a failure.
+TEST(Quantiles, InfiniteOrUndefinedParametersEndWithAFailure) {
+    const double inf = INFINITY, nan = std::nan("");
+    const std::function<double()> calls[] = {
+        [=] { return ncfinv(0.5, 2, 10, inf); },   [=] { return probfi(0.5, inf, 10); },
+        [=] { return ncbetainv(0.5, 1, 1, inf); }, [=] { return ncgammai(0.5, 1, 1, inf); },
+        [=] { return ncgammai(0.5, 1, inf, 0); },  [=] { return probchii(0.5, inf); },
+        [=] { return ncti(0.5, 10, nan); },        [=] { return ncti(0.3, 10, -inf); },
+        [=] { return probti(nan, 10); },
+    };
+    for (const auto &call : calls) {
+        bool failed = false;
+        callClean(call, &failed);
+        EXPECT_TRUE(failed);
+    }
+}
+
 // cinv0 is exported: outside its domain it fails instead of dividing by zero or taking
 // roots and logarithms of negative numbers.
 TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
