@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -115,11 +114,9 @@ bool DialogView::DialogKey(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button != nullptr && button->window() == this) {
-            button->click();
-        } else {
-            dialog_->PressEnter();
-        }
+        // Always the compute button, wherever the focus is, so Enter never closes the dialog
+        // and loses its inputs (Space presses a focused button).
+        dialog_->PressEnter();
         return true;
     case Qt::Key_Escape: dialog_->Command(2); return true;
     default: return false;

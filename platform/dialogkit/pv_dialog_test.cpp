@@ -231,10 +231,13 @@ TEST_F(PVDialogTest, EnterPressesTheComputeButtonNotTheDefaultStyledQuit) {
     d.PressEnter();
     EXPECT_EQ(dlg->computed, 1);
     EXPECT_TRUE(d.IsOpen());
-    d.Focus(242); // a focused push button takes Enter itself
-    d.PressEnter();
-    EXPECT_EQ(dlg->helped, 1);
-    EXPECT_EQ(dlg->computed, 1);
+    for (int focused : {1, 242, 230}) { // also with the focus on Quit, Help or a combo box
+        d.Focus(focused);
+        d.PressEnter();
+    }
+    EXPECT_EQ(dlg->computed, 4);
+    EXPECT_EQ(dlg->helped, 0);
+    EXPECT_TRUE(d.IsOpen());
 }
 
 TEST_F(PVDialogTest, ClosingWaysAndDeletionAfterTheMessage) {
