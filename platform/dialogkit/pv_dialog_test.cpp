@@ -222,6 +222,13 @@ TEST_F(PVDialogTest, ComboBoxesKeepTheirOrderAndText) {
     EXPECT_EQ(dlg->list->GetSelIndex(), 1);
     d.SetText(230, QString(100, 'x'));
     EXPECT_EQ(dlg->sorted->GetTextLen(), 79);
+    dlg->sorted->SetSelIndex(7);
+    EXPECT_EQ(dlg->sorted->GetSelIndex(), -1);
+    EXPECT_EQ(dlg->sorted->GetText(), "");
+    dlg->sorted->SetSelIndex(0);
+    dlg->sorted->ClearList();
+    EXPECT_EQ(dlg->sorted->GetCount(), 0);
+    EXPECT_EQ(dlg->sorted->GetText(), "");
 }
 
 TEST_F(PVDialogTest, EnterPressesTheComputeButtonNotTheDefaultStyledQuit) {
