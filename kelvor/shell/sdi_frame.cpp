@@ -1,0 +1,35 @@
+#include "kelvor/shell/sdi_frame.h"
+
+#include "kelvor/shell/command_table.h"
+
+namespace kelvor {
+
+bool SDIFrame::Find(int command) {
+    if (command == CmHelpContentsId) {
+        CmHelpContents();
+        return true;
+    }
+    if (FindDialogCommand(command) != nullptr) {
+        CmOpenDialog(command);
+        return true;
+    }
+    return TDecoratedFrame::Find(command);
+}
+
+void SDIFrame::SetupWindow() { TDecoratedFrame::SetupWindow(); }
+
+void SDIFrame::GetWindowClass(platform::WindowClass &wc) {
+    TDecoratedFrame::GetWindowClass(wc);
+    wc.background = QBrush(QColor(192, 192, 192));
+}
+
+void SDIFrame::CmOpenDialog(int command) {
+    const DialogCommand *row = FindDialogCommand(command);
+    // A row whose dialog class has not been written yet opens nothing.
+    if (row != nullptr && row->open != nullptr)
+        row->open(*this, row->templateId);
+}
+
+void SDIFrame::CmHelpContents() {}
+
+} // namespace kelvor

@@ -1,0 +1,33 @@
+#include "kelvor/shell/tapp.h"
+
+#include "kelvor/resources/icons.h"
+#include "kelvor/resources/menu_99.h"
+#include "kelvor/shell/sdi_frame.h"
+#include "kelvor/shell/startup_box.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace kelvor {
+
+TApp::~TApp() {}
+
+void TApp::InitInstance() {
+    EnableCtl3d(true);
+    TApplication::InitInstance();
+    if (GetMainWindow() != nullptr)
+        ShowStartupBox(GetMainWindow());
+}
+
+void TApp::InitMainWindow() {
+    auto *frame = new SDIFrame(nullptr, QStringLiteral("Quantara"), nullptr, false, nullptr);
+    nCmdShow = platform::ShowCmd::Normal; // whatever the program was started with
+    const QIcon icon(resources::LoadIconResource("quillon"));
+    frame->SetIcon(icon);
+    QApplication::setWindowIcon(icon); // dialogs and the About box show the same picture
+    frame->AssignMenu(resources::Menu99());
+    frame->SetAcceleratorTable(resources::Accelerators99());
+    SetMainWindow(frame);
+}
+
+} // namespace kelvor

@@ -1,0 +1,60 @@
+#include "platform/framework/application.h"
+
+#include "platform/framework/frame_window.h"
+
+#include <QApplication>
+#include <optional>
+
+namespace platform {
+namespace {
+
+TApplication *current = nullptr;
+std::optional<int> quitCode; // set once the quit message is posted
+
+} // namespace
+
+TApplication::TApplication(const QString & /*name*/, TModule * /*module*/) {
+    current = this;
+    quitCode.reset();
+    // The main window's end posts the quit message; a closed dialog never ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    delete mainWindow_;
+    if (current == this)
+        current = nullptr;
+}
+
+TApplication *TApplication::Current() { return current; }
+
+void TApplication::InitInstance() {
+    InitMainWindow();
+    if (mainWindow_ == nullptr)
+        return;
+    mainWindow_->Create();
+    switch (nCmdShow) {
+    case ShowCmd::Normal: mainWindow_->showNormal(); break;
+    case ShowCmd::Minimized: mainWindow_->showMinimized(); break;
+    case ShowCmd::Maximized: mainWindow_->showMaximized(); break;
+    }
+}
+
+int TApplication::Run() {
+    InitApplication();
+    InitInstance();
+    // The main window may already have gone during start-up (closed while the
+    // start-up box was up): then there is no loop to run.
+    if (quitCode)
+        return *quitCode;
+    const int code = QApplication::exec();
+    return quitCode.value_or(code);
+}
+
+void PostQuitMessage(int code) {
+    if (!quitCode)
+        quitCode = code;
+    QCoreApplication::exit(code);
+}
+
+} // namespace platform
