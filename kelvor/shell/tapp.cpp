@@ -4,13 +4,20 @@
 #include "kelvor/resources/menu_99.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "kelvor/shell/startup_box.h"
+#include "platform/system/window_registry.h"
 
 #include <QApplication>
 #include <QIcon>
 
 namespace kelvor {
 
-TApp::~TApp() {}
+TApp::~TApp() {
+    // The console programs started from the launchers, then the help window; any of
+    // them that is not open is skipped.
+    platform::CloseProgramByCaption("ANOVA Power");
+    platform::CloseProgramByCaption("Fisher's Exact Test Power");
+    platform::CloseWindowByCaption("Quantara Help");
+}
 
 void TApp::InitInstance() {
     EnableCtl3d(true);

@@ -1,6 +1,7 @@
 #include "platform/framework/application.h"
 
 #include "platform/framework/frame_window.h"
+#include "platform/framework/published_window.h"
 
 #include <QApplication>
 #include <optional>
@@ -21,6 +22,7 @@ TApplication::TApplication(const QString & /*name*/, TModule * /*module*/) {
 }
 
 TApplication::~TApplication() {
+    published_.reset();
     delete mainWindow_;
     if (current == this)
         current = nullptr;
@@ -33,6 +35,7 @@ void TApplication::InitInstance() {
     if (mainWindow_ == nullptr)
         return;
     mainWindow_->Create();
+    published_ = std::make_unique<PublishedWindow>(*mainWindow_, mainWindow_->windowTitle().toStdString());
     switch (nCmdShow) {
     case ShowCmd::Normal: mainWindow_->showNormal(); break;
     case ShowCmd::Minimized: mainWindow_->showMinimized(); break;

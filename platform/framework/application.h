@@ -1,9 +1,11 @@
 #pragma once
 // The application object: instance initialisation, the main window and the message loop.
 #include <QString>
+#include <memory>
 
 namespace platform {
 
+class PublishedWindow;
 class TFrameWindow;
 class TModule;
 
@@ -31,7 +33,8 @@ public:
 
 protected:
     virtual void InitApplication() {}
-    // Calls InitMainWindow, then creates and shows the main window.
+    // Calls InitMainWindow, then creates and shows the main window and makes it
+    // findable by its caption for other programs.
     virtual void InitInstance();
     virtual void InitMainWindow() {}
 
@@ -41,6 +44,7 @@ protected:
 
 private:
     TFrameWindow *mainWindow_ = nullptr;
+    std::unique_ptr<PublishedWindow> published_; // the main window, findable by its caption
     bool ctl3d_ = false;
 };
 
