@@ -4,10 +4,12 @@
 #include "kelvor/resources/menu_99.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "kelvor/shell/startup_box.h"
+#include "platform/system/crt_random.h"
 #include "platform/system/window_registry.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <ctime>
 
 namespace kelvor {
 
@@ -27,6 +29,7 @@ void TApp::InitInstance() {
 }
 
 void TApp::InitMainWindow() {
+    platform::crt_srand(static_cast<unsigned>(std::time(nullptr))); // once per run
     auto *frame = new SDIFrame(nullptr, QStringLiteral("Quantara"), nullptr, false, nullptr);
     nCmdShow = platform::ShowCmd::Normal; // whatever the program was started with
     const QIcon icon(resources::LoadIconResource("quillon"));

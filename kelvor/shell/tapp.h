@@ -13,9 +13,6 @@ public:
 protected:
     void InitInstance() override;
     void InitMainWindow() override;
-
-private:
-    friend class TAppProbe; // tests run the start-up steps one by one
 };
 
 } // namespace kelvor

@@ -1,15 +1,34 @@
 #pragma once
 // Widget tests need one QApplication for the whole test binary; the first caller makes it.
+// The binary also gets a window registry of its own, so that the windows it publishes
+// and the captions it closes never meet another test program running at the same time.
 #include <QApplication>
+#include <cstdlib>
+#include <string>
 
 namespace platform::testing {
 
+inline void UsePrivateWindowRegistry() {
+    static const bool done = [] {
+        char pattern[] = "/tmp/quantara-test-XXXXXX";
+        if (const char *dir = mkdtemp(pattern))
+            setenv("XDG_RUNTIME_DIR", dir, 1);
+        return true;
+    }();
+    (void)done;
+}
+
 inline QApplication &GuiTestApp() {
+    UsePrivateWindowRegistry();
     static int argc = 1;
     static char name[] = "gui_test";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication *app = [] {
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
 }
 
 } // namespace platform::testing
