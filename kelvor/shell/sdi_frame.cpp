@@ -1,6 +1,7 @@
 #include "kelvor/shell/sdi_frame.h"
 
 #include "kelvor/shell/command_table.h"
+#include "platform/system/help_engine.h"
 
 namespace kelvor {
 
@@ -30,6 +31,8 @@ void SDIFrame::CmOpenDialog(int command) {
         row->open(*this, row->templateId);
 }
 
-void SDIFrame::CmHelpContents() {}
+void SDIFrame::CmHelpContents() {
+    platform::WinHelp(this, "dist.hlp", platform::HelpCommand::Contents, static_cast<unsigned long>(-1));
+}
 
 } // namespace kelvor

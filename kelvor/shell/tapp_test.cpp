@@ -2,6 +2,7 @@
 #include "kelvor/shell/tapp.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/gui_test_app.h"
+#include "platform/system/help_engine.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -88,6 +89,26 @@ TEST(TApp, TheMainWindowClosedWhileTheStartupBoxIsUpEndsTheRun) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(startupBox.isNull() || !startupBox->isVisible());
+}
+
+TEST(TApp, HelpContentsOpensTheHelpWindowAndTheEndClosesIt) {
+    platform::testing::GuiTestApp();
+    {
+        TApp app;
+        const int code = RunWithStartupBox(app, [&](QMessageBox &box, platform::TFrameWindow &main) {
+            box.accept();
+            QTimer::singleShot(0, &main, [&main] {
+                EXPECT_TRUE(main.Find(24341));
+                QWidget *viewer = platform::HelpViewer();
+                ASSERT_NE(viewer, nullptr);
+                EXPECT_EQ(viewer->windowTitle(), "Quantara Help");
+                EXPECT_NE(platform::HelpViewerText().find("dist.hlp"), std::string::npos);
+                main.close();
+            });
+        });
+        EXPECT_EQ(code, 0);
+    }
+    EXPECT_EQ(platform::HelpViewer(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/framework/published_window.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <optional>
 
 namespace platform {
@@ -11,6 +12,7 @@ namespace {
 
 TApplication *current = nullptr;
 std::optional<int> quitCode; // set once the quit message is posted
+bool loopRunning = false;    // the run's message loop has started and not ended
 
 } // namespace
 
@@ -50,14 +52,24 @@ int TApplication::Run() {
     // start-up box was up): then there is no loop to run.
     if (quitCode)
         return *quitCode;
+    loopRunning = true;
     const int code = QApplication::exec();
+    loopRunning = false;
     return quitCode.value_or(code);
 }
 
 void PostQuitMessage(int code) {
     if (!quitCode)
         quitCode = code;
-    QCoreApplication::exit(code);
+    if (loopRunning) {
+        QCoreApplication::exit(code);
+        return;
+    }
+    // Still starting: Run returns once start-up is over. Telling Qt to exit now would
+    // leave every later loop of the process ending at once, so only a modal box that
+    // holds start-up is closed.
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
 }
 
 } // namespace platform
