@@ -1,5 +1,6 @@
 #pragma once
-// Widget tests need one QApplication for the whole test binary; the first caller makes it.
+// Widget tests need one QApplication for the whole test binary: the test main's, or one
+// made by the first caller.
 // The binary also gets a window registry of its own, so that the windows it publishes
 // and the captions it closes never meet another test program running at the same time.
 #include <QApplication>
@@ -24,6 +25,8 @@ inline QApplication &GuiTestApp() {
     static char name[] = "gui_test";
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
+        if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return existing;
         if (qgetenv("QT_QPA_PLATFORM").isEmpty())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
