@@ -2,6 +2,10 @@
 // here and replace the row's nullptr by Open<ItsClass>.
 #include "kelvor/shell/command_table.h"
 
+#include "kelvor/power/fennick_dlg.h"
+#include "kelvor/power/fetpow_dlg.h"
+#include "kelvor/shell/about_dlg.h"
+
 #include <algorithm>
 
 namespace kelvor {
@@ -38,9 +42,9 @@ constexpr DialogCommand commands[] = {
     {1027, 2200, nullptr}, // PVpower2zDlg
     {1028, 2000, nullptr}, // PVpowert1Dlg
     {1029, 1900, nullptr}, // PVpowerDlg
-    {1030, 3200, nullptr}, // PVfennickDlg
+    {1030, 3200, Open<PVfennickDlg>},
     {1031, 2300, nullptr}, // PVmarrickp1p2Dlg
-    {1032, 3000, nullptr}, // PVfetpowDlg
+    {1032, 3000, Open<PVfetpowDlg>},
     {1033, 3300, nullptr}, // PVwilcoxpDlg
     {1034, 4400, nullptr}, // PVwestmeanDlg
     {1035, 4500, nullptr}, // PVwestpropDlg
@@ -55,7 +59,7 @@ constexpr DialogCommand commands[] = {
     {1044, 3400, nullptr}, // PVwilcox2xktestDlg
     {1045, 4600, nullptr}, // PVgoodfitDlg
     {1046, 4700, nullptr}, // PVrxctableDlg
-    {1048, 2800, nullptr}, // PVaboutDlg
+    {1048, 2800, Open<PVaboutDlg>},
 };
 
 } // namespace
