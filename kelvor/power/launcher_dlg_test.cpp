@@ -1,30 +1,33 @@
 // The launchers start their program by name, maximised, and show nothing either way.
 #include "kelvor/power/fennick_dlg.h"
 #include "kelvor/power/fetpow_dlg.h"
+#include "kelvor/shell/command_table.h"
+#include "platform/dialogkit/pv_dialog.h"
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/framework/gui_test_app.h"
+#include "platform/framework/window_system_keys.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kelvor {
 namespace {
 
 struct LauncherCase {
-    int templateId;
+    int command;
     const char *caption;
     const char *label;
 };
 
 const LauncherCase launchers[] = {
-    {3000, "Fishers Exact Test Power",
+    {1032, "Fishers Exact Test Power",
      "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test"},
-    {3200, "One Way Anova Power",
+    {1030, "One Way Anova Power",
      "This dialog starts up a standalone program for the One Way Analysis of Variance"},
 };
 
@@ -55,8 +58,7 @@ protected:
 
     static QString WaitForFile(const QString &path) {
         QFile f(path);
-        for (int i = 0; i < 250 && !(f.exists() && f.size() > 0); ++i)
-            QTest::qWait(20);
+        platform::testing::WaitUntil([&f] { return f.exists() && f.size() > 0; });
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLocal8Bit(f.readAll()).trimmed();
@@ -66,12 +68,20 @@ protected:
     QByteArray savedPath;
 };
 
-TEST_F(LauncherTest, TemplatesShowTheirCaptionAndSentence) {
+TEST_F(LauncherTest, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
+    QWidget mainWindow;
     for (const LauncherCase &c : launchers) {
-        auto *dlg = new PVfetpowDlg(nullptr, c.templateId);
-        dlg->Create();
-        platform::DialogDriver d(*dlg);
+        const DialogCommand *row = FindDialogCommand(c.command);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->open, nullptr);
+        row->open(mainWindow, row->templateId);
+        ASSERT_FALSE(platform::OpenDialogs().empty());
+        platform::DialogDriver d(*platform::OpenDialogs().back());
         EXPECT_EQ(d.Caption(), c.caption);
+        QStringList labels;
+        for (const QLabel *label : d.Window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(c.label)) << c.caption;
         EXPECT_EQ(d.Text(101), "&Go");
         EXPECT_EQ(d.Text(1), "&Q");
         EXPECT_EQ(d.Text(103), "&H");

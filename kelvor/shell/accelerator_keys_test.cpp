@@ -2,11 +2,11 @@
 #include "kelvor/resources/menu_99.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/framework/gui_test_app.h"
+#include "platform/framework/window_system_keys.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -65,14 +65,13 @@ protected:
         edit = new QLineEdit(dialog);
         (new QVBoxLayout(dialog))->addWidget(edit);
         dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(platform::testing::Activate(*dialog));
         edit->setFocus();
     }
 
     std::vector<int> Press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
         frame->commands.clear();
-        QTest::sendKeyEvent(QTest::Click, target, key, QString::fromLatin1(text), modifiers);
+        platform::testing::PressKey(*target, key, modifiers, QString::fromLatin1(text));
         QCoreApplication::processEvents();
         return frame->commands;
     }
@@ -101,8 +100,7 @@ TEST_F(AcceleratorKeys, UnmatchedKeysStillReachTheEdit) {
 }
 
 TEST_F(AcceleratorKeys, KeysWorkInTheMainWindowAndAltFBeatsTheMenuMnemonic) {
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_TRUE(platform::testing::Activate(*frame));
     EXPECT_EQ(Press(frame.get(), Qt::Key_M, Qt::ShiftModifier, "M"), std::vector<int>{1002});
     // In the main window Alt+F is also the mnemonic of "&F and Beta"; the key wins.
     EXPECT_EQ(Press(frame.get(), Qt::Key_F, Qt::AltModifier, "f"), std::vector<int>{1032});
@@ -119,8 +117,7 @@ TEST_F(AcceleratorKeys, AnotherTopLevelWindowDoesNotGetTheKeys) {
     QDialog stranger; // not owned by the main window
     auto *strangerEdit = new QLineEdit(&stranger);
     stranger.show();
-    stranger.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&stranger));
+    ASSERT_TRUE(platform::testing::Activate(stranger));
     strangerEdit->setFocus();
     EXPECT_EQ(Press(strangerEdit, Qt::Key_P, Qt::ShiftModifier, "P"), std::vector<int>{});
     EXPECT_EQ(strangerEdit->text(), "P");
@@ -131,8 +128,7 @@ TEST_F(AcceleratorKeys, AnOpenModalBoxTakesTheKeysItself) {
     auto *boxEdit = new QLineEdit(&box);
     box.setModal(true);
     box.show();
-    box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(platform::testing::Activate(box));
     boxEdit->setFocus();
     EXPECT_EQ(Press(boxEdit, Qt::Key_P, Qt::ShiftModifier, "P"), std::vector<int>{});
 }

@@ -74,8 +74,9 @@ TEST_F(FrameCommands, TheSameCommandTwiceGivesTwoIndependentDialogs) {
 
 TEST_F(FrameCommands, ARowWithoutItsDialogClassYetOpensNothing) {
     for (const DialogCommand &row : DialogCommands())
-        if (row.open == nullptr)
+        if (row.open == nullptr) {
             EXPECT_TRUE(Run(row.command).empty()) << row.command;
+        }
 }
 
 TEST_F(FrameCommands, ClosingTheMainWindowClosesItsDialogs) {
