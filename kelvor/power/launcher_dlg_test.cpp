@@ -1,6 +1,6 @@
 // The launchers start their program by name, maximised, and show nothing either way.
-#include "kelvor/power/fennick_dlg.h"
-#include "kelvor/power/fetpow_dlg.h"
+#include "kelvor/power/pvfennickdlg.h"
+#include "kelvor/power/pvfetpowdlg.h"
 #include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/dialogkit/dialog_driver.h"

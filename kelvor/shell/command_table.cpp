@@ -2,9 +2,10 @@
 // here and replace the row's nullptr by Open<ItsClass>.
 #include "kelvor/shell/command_table.h"
 
-#include "kelvor/power/fennick_dlg.h"
-#include "kelvor/power/fetpow_dlg.h"
-#include "kelvor/shell/about_dlg.h"
+#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/power/pvfennickdlg.h"
+#include "kelvor/power/pvfetpowdlg.h"
+#include "kelvor/shell/pvaboutdlg.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr DialogCommand commands[] = {
     // command template  opens
     {1001, 2900, nullptr}, // PVdialog1Dlg
-    {1002, 100, nullptr},  // PVdialog2Dlg
+    {1002, 100, Open<PVdialog2Dlg>},
     {1003, 200, nullptr},  // PVdialog3Dlg
     {1004, 300, nullptr},  // PVdialog4Dlg
     {1005, 400, nullptr},  // PVdialog5Dlg

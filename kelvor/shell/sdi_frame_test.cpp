@@ -41,7 +41,7 @@ protected:
 };
 
 // The rows whose dialog classes exist here.
-const int builtCommands[] = {1030, 1032, 1048};
+const int builtCommands[] = {1002, 1030, 1032, 1048};
 
 TEST_F(FrameCommands, EachCommandOpensOneModelessDialogOwnedByTheMainWindowOnItsTemplate) {
     for (int command : builtCommands) {
@@ -70,6 +70,29 @@ TEST_F(FrameCommands, TheSameCommandTwiceGivesTwoIndependentDialogs) {
         EXPECT_TRUE(one.IsDeleted()) << command;
         EXPECT_TRUE(two.IsOpen()) << command;
     }
+}
+
+TEST_F(FrameCommands, TwoMeanStdProbsDialogsKeepTheirOwnInputsAndResults) {
+    const std::vector<platform::PVDialog *> first = Run(1002), second = Run(1002);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    platform::DialogDriver one(*first.front()), two(*second.front());
+    EXPECT_EQ(one.Caption(), "N( mean, std dev)");
+    one.SetText(101, "1.96");
+    one.SetText(102, "0");
+    one.SetText(103, "1");
+    one.Press(105);
+    EXPECT_EQ(one.Text(104), "0.975");
+    for (int id : {101, 102, 103, 104})
+        EXPECT_EQ(two.Text(id), "") << id;
+    one.Press(1);
+    platform::RunDeferredDeletions();
+    EXPECT_TRUE(one.IsDeleted());
+    two.SetText(101, "0");
+    two.SetText(102, "0");
+    two.SetText(103, "1");
+    two.Press(105);
+    EXPECT_EQ(two.Text(104), "0.5");
 }
 
 TEST_F(FrameCommands, ARowWithoutItsDialogClassYetOpensNothing) {

@@ -2,6 +2,7 @@
 
 #include "platform/framework/accelerator_filter.h"
 #include "platform/framework/application.h"
+#include "platform/framework/exception_box.h"
 #include "platform/framework/menu_builder.h"
 
 #include <QCloseEvent>
@@ -52,7 +53,11 @@ bool TFrameWindow::Find(int /*command*/) { return false; }
 
 bool TFrameWindow::CanClose() { return true; }
 
-void TFrameWindow::DispatchCommand(int command) { Find(command); }
+// A command arrives as a message does: an exception escaping its handler is offered
+// in the exception box, and the run goes on if the user says so.
+void TFrameWindow::DispatchCommand(int command) {
+    GuardHandler(this, [this, command] { Find(command); });
+}
 
 void TFrameWindow::paintEvent(QPaintEvent *event) {
     // No client window: the frame's own area shows the class background.

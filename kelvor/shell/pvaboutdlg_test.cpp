@@ -1,4 +1,4 @@
-#include "kelvor/shell/about_dlg.h"
+#include "kelvor/shell/pvaboutdlg.h"
 #include "kelvor/resources/icons.h"
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"

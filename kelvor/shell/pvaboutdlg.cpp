@@ -1,4 +1,4 @@
-#include "kelvor/shell/about_dlg.h"
+#include "kelvor/shell/pvaboutdlg.h"
 
 #include "platform/framework/event_handler.h"
 
