@@ -19,10 +19,10 @@ constexpr int kHelpLineUnits = 10;
 
 Qt::WindowFlags FlagsFor(std::uint32_t style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if ((style & kStyleCaption) == kStyleCaption)
-        flags |= Qt::WindowTitleHint;
-    else
-        flags |= Qt::FramelessWindowHint;
+    // Without a caption bar there is nowhere for the system menu or the boxes.
+    if ((style & kStyleCaption) != kStyleCaption)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
     if (style & kStyleSysMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & kStyleMinimizeBox)
