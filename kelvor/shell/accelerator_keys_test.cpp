@@ -1,13 +1,16 @@
 // Accelerator table 99 driven by real key events, with the focus in a dialog's edit.
 #include "kelvor/resources/menu_99.h"
+#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/shell/command_table.h"
 #include "kelvor/shell/sdi_frame.h"
+#include "platform/dialogkit/pv_dialog.h"
+#include "platform/framework/deferred_delete.h"
 #include "platform/framework/gui_test_app.h"
 #include "platform/framework/window_system_keys.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace kelvor {
@@ -60,13 +63,20 @@ protected:
         platform::testing::GuiTestApp();
         frame = std::make_unique<RecordingFrame>();
         frame->show();
-        // A modeless dialog owned by the main window, an edit of it focused.
-        dialog = new QDialog(frame.get());
-        edit = new QLineEdit(dialog);
-        (new QVBoxLayout(dialog))->addWidget(edit);
-        dialog->show();
+        // "N( mean, std dev)" owned by the main window, its x field focused.
+        Open<PVdialog2Dlg>(*frame, 100);
+        ASSERT_FALSE(platform::OpenDialogs().empty());
+        dialog = platform::OpenDialogs().back()->GetHandle();
+        ASSERT_NE(dialog, nullptr);
+        edit = qobject_cast<QLineEdit *>(platform::FindControl(*dialog, 101));
+        ASSERT_NE(edit, nullptr);
         ASSERT_TRUE(platform::testing::Activate(*dialog));
         edit->setFocus();
+    }
+    void TearDown() override {
+        for (platform::PVDialog *d : platform::OpenDialogs())
+            d->CloseView(2);
+        platform::RunDeferredDeletions();
     }
 
     std::vector<int> Press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
@@ -77,7 +87,7 @@ protected:
     }
 
     std::unique_ptr<RecordingFrame> frame;
-    QDialog *dialog = nullptr;
+    QWidget *dialog = nullptr;
     QLineEdit *edit = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "kelvor/shell/sdi_frame.h"
 
 #include "kelvor/shell/command_table.h"
+#include "platform/dialogkit/pv_dialog.h"
 #include "platform/system/help_engine.h"
 
 namespace kelvor {
@@ -15,6 +16,13 @@ bool SDIFrame::Find(int command) {
         return true;
     }
     return TDecoratedFrame::Find(command);
+}
+
+bool SDIFrame::CanClose() {
+    for (platform::PVDialog *dialog : platform::OpenDialogs())
+        if (dialog->GetOwner() == this && !dialog->CanClose())
+            return false;
+    return TDecoratedFrame::CanClose();
 }
 
 void SDIFrame::SetupWindow() { TDecoratedFrame::SetupWindow(); }

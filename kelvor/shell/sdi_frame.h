@@ -11,6 +11,8 @@ public:
     using TDecoratedFrame::TDecoratedFrame;
 
     bool Find(int command) override;
+    // The main window closes only when each dialog it owns agrees.
+    bool CanClose() override;
 
     static constexpr int CmHelpContentsId = 24341;
 

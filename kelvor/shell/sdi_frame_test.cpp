@@ -112,5 +112,20 @@ TEST_F(FrameCommands, ClosingTheMainWindowClosesItsDialogs) {
         EXPECT_TRUE(d.IsDeleted());
 }
 
+TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
+    struct Stubborn : platform::PVDialog {
+        using PVDialog::PVDialog;
+        bool CanClose() override { return false; }
+    };
+    auto *stubborn = new Stubborn(frame.get(), 2800);
+    stubborn->Create();
+    platform::DialogDriver d(*stubborn);
+    const std::vector<platform::PVDialog *> other = Run(1048);
+    frame->close();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_TRUE(platform::DialogDriver(*other.front()).IsOpen());
+}
+
 } // namespace
 } // namespace kelvor
