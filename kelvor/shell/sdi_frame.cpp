@@ -2,15 +2,17 @@
 
 #include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/pv_dialog.h"
+#include "platform/framework/event_handler.h"
 #include "platform/system/help_engine.h"
 
 namespace kelvor {
 
+// The 47 dialog commands come from the command table, Help Contents from the table
+// here; anything else goes to the base.
 bool SDIFrame::Find(int command) {
-    if (command == CmHelpContentsId) {
-        CmHelpContents();
+    static constexpr platform::Response<SDIFrame> table[] = {{24341, &SDIFrame::CmHelpContents}};
+    if (platform::Respond(*this, table, command))
         return true;
-    }
     if (FindDialogCommand(command) != nullptr) {
         CmOpenDialog(command);
         return true;

@@ -14,8 +14,6 @@ public:
     // The main window closes only when each dialog it owns agrees.
     bool CanClose() override;
 
-    static constexpr int CmHelpContentsId = 24341;
-
 protected:
     void SetupWindow() override;
     void GetWindowClass(platform::WindowClass &wc) override;
