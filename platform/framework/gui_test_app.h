@@ -5,18 +5,29 @@
 // and the captions it closes never meet another test program running at the same time.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace platform::testing {
 
 inline void UsePrivateWindowRegistry() {
-    static const bool done = [] {
-        char pattern[] = "/tmp/quantara-test-XXXXXX";
-        if (const char *dir = mkdtemp(pattern))
-            setenv("XDG_RUNTIME_DIR", dir, 1);
-        return true;
-    }();
-    (void)done;
+    // Made once, removed when the test program ends.
+    static const struct PrivateDir {
+        std::string path;
+        PrivateDir() {
+            char pattern[] = "/tmp/quantara-test-XXXXXX";
+            if (const char *dir = mkdtemp(pattern)) {
+                path = dir;
+                setenv("XDG_RUNTIME_DIR", dir, 1);
+            }
+        }
+        ~PrivateDir() {
+            std::error_code ignored;
+            if (!path.empty())
+                std::filesystem::remove_all(path, ignored);
+        }
+    } dir;
+    (void)dir;
 }
 
 inline QApplication &GuiTestApp() {
