@@ -30,7 +30,7 @@ double ncgamma(double x, double shape, double scale, double nc) {
     if (!std::isfinite(lam)) return ormund::seterror("NCGAMMA: series did not converge");
     const double logLam = ormund::safelog(lam);
     const double logStop = std::log(1e-8);
-    const double kLogTailTolerance = std::log(1e-14);
+    const double logTailTolerance = std::log(1e-14);
     double logSum = ormund::safelog(gammp(x, shape, scale));
     double logWeight = 0.0;
     for (int j = 1; j <= kMaxTerms; ++j) {
@@ -42,7 +42,7 @@ double ncgamma(double x, double shape, double scale, double nc) {
         if (lam > kFiniteWeights && j > lam) {
             // Weights fall by lam/(j + 1) < 1 per term and gammp falls with the shape.
             const double r = lam / (j + 1.0);
-            if (logTerm + std::log(r / (1.0 - r)) <= logSum + kLogTailTolerance) return std::exp(logSum - lam);
+            if (logTerm + std::log(r / (1.0 - r)) <= logSum + logTailTolerance) return std::exp(logSum - lam);
         }
     }
     return ormund::seterror("NCGAMMA: series did not converge");

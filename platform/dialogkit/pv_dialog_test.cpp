@@ -309,6 +309,38 @@ TEST_F(PVDialogTest, WithoutAComputeButtonEnterAndTheIconAreCommandOne) {
     EXPECT_FALSE(e.IsOpen());
 }
 
+// Fonts from the definitions' font section: one control by id, the ones without an id by 0xFFFF.
+constexpr ControlTemplate kFonts[] = {
+    {121, ControlKind::Edit, 0, "", {4, 4, 40, 12}},
+    {122, ControlKind::Edit, 0, "", {4, 20, 40, 12}},
+    {-1, ControlKind::Label, 0, "label", {50, 4, 40, 8}},
+};
+const std::vector<std::uint8_t> &FontDefinitions() {
+    static const std::vector<std::uint8_t> bytes =
+        EncodeControlDefinitions({true, {{121, {"@HELPMSG1(x)"}}}, {{121, 10, 1, "System"}, {kNoControlId, 10, 1, "System"}}});
+    return bytes;
+}
+const DialogResource &FontResource() {
+    static const DialogResource r{9003, "fonts", 0x90cb0000u, {0, 0, 100, 40}, kFonts, true, FontDefinitions(), "t"};
+    return r;
+}
+const ResourceRegistration registerFonts(FontResource());
+
+TEST_F(PVDialogTest, TheFontSectionSetsTheFacesOfItsControls) {
+    auto *dlg = new PVDialog(nullptr, 9003);
+    dlg->Create();
+    DialogDriver d(*dlg);
+    QWidget *label = nullptr;
+    for (QWidget *w : d.Window()->findChildren<QWidget *>())
+        if (w->property("text").toString() == "label")
+            label = w;
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(d.Control(121)->font().bold());
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_FALSE(d.Control(122)->font().bold());
+    EXPECT_EQ(d.Control(121)->font().pixelSize(), 13);
+}
+
 TEST_F(PVDialogTest, AMissingTemplateRaisesTheWindowException) {
     auto *d = new TestDialog(nullptr, 8999);
     auto token = d->LifeToken();
