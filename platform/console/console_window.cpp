@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -139,8 +140,12 @@ ConsoleWindow::~ConsoleWindow() = default;
 
 void ConsoleWindow::showConsole(bool maximized)
 {
-    if (maximized)
+    if (maximized) {
+        // Without a window manager nothing would maximise the window: take the screen ourselves.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
         showMaximized();
+    }
     else
         show();
     view_->setFocus();
