@@ -4,6 +4,7 @@
 #include "platform/system/window_registry.h"
 
 #include <gtest/gtest.h>
+#include "platform/console/private_registry_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,5 +82,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new platform::console::testing::PrivateRegistry);
     return RUN_ALL_TESTS();
 }

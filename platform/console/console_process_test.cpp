@@ -3,6 +3,7 @@
 #include "platform/system/window_registry.h"
 
 #include <gtest/gtest.h>
+#include "platform/console/private_registry_test_support.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -157,3 +158,10 @@ TEST(ConsoleProcess, TerminalTakesALineThenAFreshKeyAndSetsTheTitle)
 }
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new platform::console::testing::PrivateRegistry);
+    return RUN_ALL_TESTS();
+}

@@ -3,6 +3,7 @@
 #include "platform/console/window_session.h"
 
 #include <gtest/gtest.h>
+#include "platform/console/private_registry_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,5 +193,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new platform::console::testing::PrivateRegistry);
     return RUN_ALL_TESTS();
 }
