@@ -1,0 +1,17 @@
+#include "platform/framework/program_entry.h"
+
+#include <QApplication>
+
+namespace platform {
+
+int ProgramEntry(int argc, char *argv[]) {
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *fallback[] = {const_cast<char *>("kelvor"), nullptr};
+    char **qtArgv = argc > 0 ? argv : fallback;
+    if (qtArgc == 0)
+        qtArgc = 1;
+    QApplication gui(qtArgc, qtArgv);
+    return OwlMain(argc, argv);
+}
+
+} // namespace platform
