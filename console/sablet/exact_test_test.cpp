@@ -78,7 +78,8 @@ TEST(ExactTest, PValuesMatchFishersExactTest)
         const char *names[] = {"left", "right", "two"};
         for (int tail = 0; tail < 3; ++tail) {
             double ref = r.at(names[tail]);
-            EXPECT_NEAR(pvalue(t, tail), ref, 1e-5 + 1e-4 * ref)
+            // single precision: the float log-gamma's error grows with n
+            EXPECT_NEAR(pvalue(t, tail), ref, 1e-5 + 1e-4 * ref + 1e-6 * t.n)
                 << names[tail] << " " << t.n11 << " " << t.n12 << " " << t.n21 << " " << t.n22;
         }
     }

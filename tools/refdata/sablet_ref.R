@@ -62,9 +62,11 @@ for (i in seq_len(nrow(margins))) {
 }
 write.csv(do.call(rbind, rows), out("sablet_hypergeom.csv"), row.names = FALSE)
 
-# 2. Fisher's exact p-values (tables chosen without near-ties of the two-sided rule).
+# 2. Fisher's exact p-values; equal column totals make the null distribution symmetric, so the
+# two-sided rule meets exact ties there.
 tables <- rbind(c(1, 4, 4, 1), c(3, 7, 6, 4), c(0, 5, 5, 0), c(2, 8, 9, 1), c(12, 5, 3, 10),
-                c(80, 20, 40, 10), c(10, 10, 3, 17), c(7, 2, 1, 9), c(25, 15, 10, 30), c(4, 0, 1, 6))
+                c(80, 20, 40, 10), c(10, 10, 3, 17), c(7, 2, 1, 9), c(25, 15, 10, 30), c(4, 0, 1, 6),
+                c(200, 100, 50, 150), c(330, 270, 170, 230))
 rows <- list()
 for (i in seq_len(nrow(tables))) {
   t <- matrix(tables[i, ], 2, byrow = TRUE)
