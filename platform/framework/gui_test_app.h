@@ -4,6 +4,7 @@
 // The binary also gets a window registry of its own, so that the windows it publishes
 // and the captions it closes never meet another test program running at the same time.
 #include <QApplication>
+#include "platform/system/numeric_locale.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,9 @@ inline QApplication &GuiTestApp() {
             return existing;
         if (qgetenv("QT_QPA_PLATFORM").isEmpty())
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto *created = new QApplication(argc, argv);
+        UseCNumberFormat();
+        return created;
     }();
     return *app;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/system/numeric_locale.h"
+
 namespace platform {
 
 int ProgramEntry(int argc, char *argv[]) {
@@ -11,6 +13,7 @@ int ProgramEntry(int argc, char *argv[]) {
     if (qtArgc == 0)
         qtArgc = 1;
     QApplication gui(qtArgc, qtArgv);
+    UseCNumberFormat();
     return OwlMain(argc, argv);
 }
 
