@@ -26,8 +26,9 @@ namespace platform::console {
 // Caption of the console (the window's title; the terminal's title).
 void SetCaption(const std::string &caption);
 
-// The standard formatted print; "\n" ends a line, "\r" returns to the start of the line, "\b" steps
-// back one column. Gives the number of characters written.
+// The standard formatted print, numbers in the C conventions ("0.05") in every console; "\n" ends a
+// line, "\r" returns to the start of the line, "\b" steps back one column. Gives the number of
+// characters written.
 int Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 int VPrintf(const char *format, va_list args);
 
