@@ -168,9 +168,13 @@ TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window().screenText(), " No test possible: pval is 1.0\n");
 
-    // Copy and Print still work
-    s.window().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), " No test possible: pval is 1.0\n");
+    // Copy (from the Edit menu's key) and Print still work
+    s.window().showConsole(false);
+    s.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(s.window().view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), " No test possible: pval is 1.0\n");
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
