@@ -40,7 +40,8 @@ int Scanf(const char *format, ...) __attribute__((format(scanf, 1, 2)));
 int VScanf(const char *format, va_list args);
 
 // Waits for one key and gives its character without echo ('\r' for Enter). Keys come from the
-// keyboard, not from what is left of a typed line. On plain streams it is the next input character
+// keyboard, not from what is left of a typed line; keys typed ahead (or pasted) while the program
+// computes go to its next read, line or key. On plain streams a key is the next input character
 // that is not a line end.
 int GetKey();
 
