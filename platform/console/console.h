@@ -52,8 +52,9 @@ bool KeyHit();
 // The program's own quit request: the window closes when the program ends.
 void PostQuit(int code);
 
-// Ends the program from anywhere, with this exit code (after PostQuit or not: without it the window
-// stays open as inactive, as after a return from ConsoleMain).
+// Ends the program with this exit code (after PostQuit or not: without it the window stays open as
+// inactive, as after a return from ConsoleMain). On the program's thread it unwinds that thread; on
+// any other thread it ends the process at once.
 [[noreturn]] void ExitProgram(int code);
 
 }  // namespace platform::console
