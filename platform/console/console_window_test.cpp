@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <clocale>
 #include <thread>
 
 namespace pc = platform::console;
@@ -38,6 +39,27 @@ bool waitUntil(const std::function<bool()> &done, int ms = 5000)
 bool screenEndsWith(WindowSession &s, const QString &tail)
 {
     return waitUntil([&] { return s.window().screenText().endsWith(tail); });
+}
+
+// The application object sets the user's locale; a German one must not turn "0.05" into 0.
+TEST(ConsoleWindow, NumbersKeepTheirPointUnderAnyLocale)
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale here";
+    float alpha = 0;
+    WindowSession s([&] {
+        pc::Printf("Enter alpha: ");
+        pc::Scanf("%f", &alpha);
+        pc::Printf("%4.3f\n", alpha);
+        pc::PostQuit(0);
+        return 0;
+    });
+    ASSERT_TRUE(screenEndsWith(s, "Enter alpha: "));
+    s.window().feedTyped("0.05\n");
+    ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }));
+    std::setlocale(LC_ALL, "C");
+    EXPECT_FLOAT_EQ(alpha, 0.05f);
+    EXPECT_EQ(s.window().screenText().toStdString(), "Enter alpha: 0.05\n0.050\n");
 }
 
 TEST(ConsoleWindow, ReturnOverwritesTheLineAndNewLinesScroll)
@@ -146,9 +168,13 @@ TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window().screenText(), " No test possible: pval is 1.0\n");
 
-    // Copy and Print still work
-    s.window().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), " No test possible: pval is 1.0\n");
+    // Copy (from the Edit menu's key) and Print still work
+    s.window().showConsole(false);
+    s.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(s.window().view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), " No test possible: pval is 1.0\n");
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
