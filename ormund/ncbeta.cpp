@@ -31,7 +31,10 @@ double ncbeta(double x, double a, double b, double lam) {
     if (lam == 0.0) return betai(a, b, x);
     const double first = betai(a, b, x);
     if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
-    if (!std::isfinite(lam)) return ormund::seterror("NCBETA: series did not converge");
+    // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
+    if (first == 0.0) return 0.0;
+    // A Poisson spread wider than the term bound can cover cannot converge.
+    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) return ormund::seterror("NCBETA: series did not converge");
 
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));

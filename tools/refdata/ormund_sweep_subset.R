@@ -27,3 +27,9 @@ g <- grid(df = c(1, 10, 50, 200), nc = c(0.5, 2, 10, 60), q = c(1e-6, 1e-10, 1e-
 g$x <- mapply(function(df, nc, q) qchisq(q, df, ncp = nc), g$df, g$nc, g$q)
 g$p <- mapply(function(x, df, nc) pchisq(x, df, ncp = nc), g$x, g$df, g$nc)
 out(g[g$x > 0, c("x", "df", "nc", "p")], "pchisq_nc_lower_tail.csv")
+
+# Student's t with degrees of freedom up to the largest the incomplete beta computes (a + b up to
+# 1e10): the log-gamma terms of its prefactor cancel and cost digits as df grows.
+g <- grid(t = c(-3, -1, 0.5, 1, 2.5), df = c(1e6, 1e8, 1e9, 1.9e10))
+g$p <- pt(g$t, g$df)
+out(g, "pt_large_df.csv")
