@@ -4,6 +4,10 @@
 #include "internal.h"
 #include "ormund.h"
 
+namespace {
+constexpr double kMaxShapeSum = 1e10;
+}  // namespace
+
 double betacf(double a, double b, double x) {
     if (!(a > 0.0) || !(b > 0.0) || !(x >= 0.0 && x <= 1.0))
         return ormund::seterror("BETACF: Invalid arguments");
@@ -34,6 +38,8 @@ double betai(double a, double b, double x) {
     if (!(x >= 0.0 && x <= 1.0)) return ormund::seterror("BETAI: Bad x");
     if (x == 0.0) return 0.0;
     if (x == 1.0) return 1.0;
+    // Beyond this the log-gamma terms of the prefactor cancel to fewer digits than a result shows.
+    if (a + b > kMaxShapeSum) return ormund::seterror("BETAI: a or b too big");
     const double lnbt = gammln(a + b) - gammln(a) - gammln(b) + a * std::log(x) + b * std::log(1.0 - x);
     // The fraction enters through its logarithm: after its failure its 1.0 counts as log 1 = 0.
     if (x < (a + 1.0) / (a + b + 2.0)) return std::exp(std::log(betacf(a, b, x)) + lnbt - std::log(a));

@@ -59,6 +59,25 @@ TEST(Betai, EdgeValues) {
     }
 }
 
+// Past a + b = 1e10 the prefactor's log-gamma terms cancel to fewer digits than a result shows
+// (probt(1, 1e15) came out as 2.28): a reported failure instead. The ends stay exact.
+TEST(Betai, ShapesTooLargeForThePrefactorAreReported) {
+    struct Case { double a, b, x; };
+    const Case cases[] = {{0.5, 1e12, 1e-10}, {1e11, 3, 0.5}, {6e9, 6e9, 0.5}};
+    for (const Case &c : cases) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return betai(c.a, c.b, c.x); }, &failed), 1.0) << c.a << " " << c.b;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "BETAI: a or b too big");
+    }
+    bool failed = false;
+    EXPECT_EQ(callClean([] { return probt(1, 1e15); }, &failed), 1.0);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(callClean([] { return betai(2, 1e16, 0.0); }, &failed), 0.0);
+    EXPECT_EQ(callClean([] { return betai(2, 1e16, 1.0); }, &failed), 1.0);
+    EXPECT_FALSE(failed);
+}
+
 TEST(Betai, XOutsideTheUnitIntervalIsBadX) {
     for (double x : {1.5, -0.01, static_cast<double>(NAN)}) {
         bool failed = false;

@@ -19,7 +19,9 @@ double logadd(double a, double b) {
 
 }  // namespace
 
-// Terms are added until one falls below 1e-8 (weights lam^j/j!, not yet scaled by e^-lam). The
+// Terms are added until one falls below 1e-8 (weights lam^j/j!, not yet scaled by e^-lam). Deep in
+// the lower tail the whole sum is below 1, and a term under 1e-8 may still be most of it: there the
+// term must also be below 1e-8 of the sum, so a small probability keeps its leading digits. The
 // weights and the sum are carried as logarithms so that a large lam cannot overflow them. For such
 // a lam that rule would run to about e·lam terms, so the series also ends once the tail past the
 // Poisson mean is bounded below 1e-14 of the sum.
@@ -38,7 +40,7 @@ double ncgamma(double x, double shape, double scale, double nc) {
         shape += 1.0;
         const double logTerm = logWeight + ormund::safelog(gammp(x, shape, scale));
         logSum = logadd(logSum, logTerm);
-        if (logTerm < logStop) return std::exp(logSum - lam);
+        if (logTerm < logStop && logTerm <= logSum + logStop) return std::exp(logSum - lam);
         if (lam > kFiniteWeights && j > lam) {
             // Weights fall by lam/(j + 1) < 1 per term and gammp falls with the shape.
             const double r = lam / (j + 1.0);

@@ -34,6 +34,7 @@ std::optional<double> nctSeries(double t, double df, double delta) {
         const bool pastPeak = j + 1.0 >= delta2;
         if (logWeight + c >= kNegligibleLog || pastPeak) {
             const double f = probf(t2 / j, j, df);
+            if (std::isnan(f)) return std::nullopt;
             if (f <= 0.0) return sum;
             const double term = std::exp(std::log(f) + logWeight + c);
             sum += sign * term;

@@ -24,6 +24,19 @@ TEST(Probt, AgreesWithReference) {
     }
 }
 
+// Up to the largest degrees of freedom the incomplete beta takes; its log-gamma terms then cost
+// digits, but fewer than the results show.
+TEST(Probt, LargeDegreesOfFreedomAgreeWithReference) {
+    const auto rows = loadRef("pt_large_df.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return probt(r["t"], r["df"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 5e-5, 0)) << r.describe();
+    }
+}
+
 // Φ(−delta) comes from the single-precision error function (about 6e-8), and the series ends
 // once a term is a ten-millionth of the sum, which leaves a tail of about |delta|/2 such terms.
 double nctTolerance(double delta) { return 8e-8 + 4e-8 * std::fabs(delta); }
