@@ -1,21 +1,74 @@
-// Placeholder bodies, replaced as each function is written.
+// The regularized incomplete gamma function: its series, its continued fraction, and the gamma
+// distribution function that chooses between them.
+#include <cmath>
+
+#include "internal.h"
 #include "ormund.h"
 
-double gcf(double *gammcf, double a, double x, double *gln) {
-    (void)gammcf; (void)a; (void)x; (void)gln; return 0.0;
-}
+namespace {
+constexpr int kMaxSteps = 100;
+constexpr double kTolerance = 3e-7;
+}  // namespace
+
 double gser(double *gamser, double a, double x, double *gln) {
-    (void)gamser; (void)a; (void)x; (void)gln; return 0.0;
+    *gln = gammln(a);
+    if (x < 0.0) return ormund::seterror("GSER: x less than 0");
+    // The series starts with 1/a.
+    if (!(a > 0.0)) return ormund::seterror("GSER: a not positive");
+    if (x == 0.0) {
+        *gamser = 0.0;
+        return 0.0;
+    }
+    double ap = a;
+    double del = 1.0 / a;
+    double sum = del;
+    for (int n = 1; n <= kMaxSteps; ++n) {
+        ap += 1.0;
+        del *= x / ap;
+        sum += del;
+        if (std::fabs(del) < kTolerance * std::fabs(sum)) {
+            *gamser = sum * std::exp(a * ormund::safelog(x) - x - *gln);
+            return 0.0;
+        }
+    }
+    return ormund::seterror("GSER: a too large, ITMAX too small");
 }
+
+double gcf(double *gammcf, double a, double x, double *gln) {
+    *gln = gammln(a);
+    if (!(a > 0.0)) return ormund::seterror("GCF: a not positive");
+    if (x < 0.0) return ormund::seterror("GCF: x less than 0");
+    double gold = 0.0, fac = 1.0, b1 = 1.0, b0 = 0.0, a0 = 1.0, a1 = x;
+    for (int n = 1; n <= kMaxSteps; ++n) {
+        const double an = n;
+        const double ana = an - a;
+        a0 = (a1 + a0 * ana) * fac;
+        b0 = (b1 + b0 * ana) * fac;
+        const double anf = an * fac;
+        a1 = x * a0 + anf * a1;
+        b1 = x * b0 + anf * b1;
+        if (a1 != 0.0) {
+            fac = 1.0 / a1;
+            const double g = b1 * fac;
+            if (g != 0.0 && std::fabs((g - gold) / g) < kTolerance) {
+                *gammcf = std::exp(a * ormund::safelog(x) - x - *gln) * g;
+                return 0.0;
+            }
+            gold = g;
+        }
+    }
+    return ormund::seterror("GCF: a too large, ITMAX too small");
+}
+
 double gammp(double x, double shape, double scale) {
-    (void)x; (void)shape; (void)scale; return 0.0;
-}
-double ncgamma(double x, double shape, double scale, double nc) {
-    (void)x; (void)shape; (void)scale; (void)nc; return 0.0;
-}
-double probchi(double x, double df) {
-    (void)x; (void)df; return 0.0;
-}
-double ncchi(double x, double df, double nc) {
-    (void)x; (void)df; (void)nc; return 0.0;
+    if (!(x >= 0.0) || !(shape > 0.0) || !(scale > 0.0)) return ormund::seterror("GAMMP: Invalid arguments");
+    const double z = x / scale;
+    double gamser = 0.0, gammcf = 0.0, gln = 0.0;
+    // A failed building block leaves its result at 0; its message stays recorded.
+    if (z < shape + 1.0) {
+        gser(&gamser, shape, z, &gln);
+        return gamser;
+    }
+    gcf(&gammcf, shape, z, &gln);
+    return 1.0 - gammcf;
 }

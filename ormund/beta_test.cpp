@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "internal.h"
+#include "ormund.h"
+#include "refdata_test.h"
+
+namespace {
+
+using ormund::errorState;
+using ormund::testing::callClean;
+using ormund::testing::loadRef;
+using ormund::testing::near;
+
+TEST(Gammln, AgreesWithReference) {
+    const auto rows = loadRef("lgamma.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return gammln(r["x"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["lgamma"], 3e-10, 3e-10)) << r.describe();
+    }
+}
+
+TEST(Gammln, SeriesValuesAtOneAndTen) {
+    EXPECT_NEAR(gammln(1.0), -3.4e-11, 0.1e-11);
+    EXPECT_NEAR(gammln(10.0), 12.8018274799, 1e-10);
+}
+
+TEST(Gammln, NonPositiveArgumentIsAFailure) {
+    // Zero and the negative integers are poles; below zero the series takes logs of negatives.
+    for (double x : {0.0, -1.0, -2.5, -5.0, static_cast<double>(NAN)}) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return gammln(x); }, &failed), 1.0) << x;
+        EXPECT_TRUE(failed) << x;
+        EXPECT_STREQ(errorState().errmsg, "GAMMLN: non-positive parameter");
+    }
+}
+
+TEST(Betai, AgreesWithReference) {
+    const auto rows = loadRef("pbeta.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return betai(r["a"], r["b"], r["x"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 1e-10, 0)) << r.describe();
+    }
+}
+
+TEST(Betai, EdgeValues) {
+    EXPECT_NEAR(betai(2, 3, 0.5), 0.6875, 2e-11);
+    for (double a : {0.3, 1.0, 7.0}) {
+        EXPECT_EQ(betai(a, 2.5, 0.0), 0.0);
+        EXPECT_EQ(betai(a, 2.5, 1.0), 1.0);
+    }
+}
+
+TEST(Betai, XOutsideTheUnitIntervalIsBadX) {
+    for (double x : {1.5, -0.01, static_cast<double>(NAN)}) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return betai(1, 1, x); }, &failed), 1.0);
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "BETAI: Bad x");
+    }
+}
+
+TEST(Betacf, FailuresAreReportedNeverDividedThrough) {
+    struct Case { double a, b, x; const char *message; };
+    const Case cases[] = {
+        {0.0, 2.0, 0.5, "BETACF: Invalid arguments"},   // qap − 2 vanishes at the first step
+        {-1.0, 2.0, 0.5, "BETACF: Invalid arguments"},  // a + 1 = 0 divides the start
+        {2.0, -3.0, 0.5, "BETACF: Invalid arguments"},
+        {2.0, 3.0, 1.5, "BETACF: Invalid arguments"},
+        {2.0, 3.0, static_cast<double>(NAN), "BETACF: Invalid arguments"},
+        {1.0, 1.0, 1.0, "BETACF: zero divisor"},
+        {1e5, 1e5, 0.5, "BETACF: a or b too big, or ITMAX too small"},
+    };
+    for (const Case &c : cases) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return betacf(c.a, c.b, c.x); }, &failed), 1.0) << c.a << " " << c.b << " " << c.x;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, c.message);
+    }
+}
+
+TEST(Betacf, FractionTimesPrefactorIsTheIncompleteBeta) {
+    // I_x(a, b) = x^a (1 − x)^b / (a B(a, b)) · betacf(a, b, x) below the switch point.
+    const double a = 2.0, b = 3.0, x = 0.25;
+    const double prefactor = std::pow(x, a) * std::pow(1 - x, b) / (a * std::beta(a, b));
+    EXPECT_NEAR(prefactor * betacf(a, b, x), 0.26171875, 1e-10);  // I_0.25(2, 3) = 67/256
+}
+
+}  // namespace

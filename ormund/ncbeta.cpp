@@ -1,0 +1,81 @@
+// The non-central beta distribution and the central and non-central F distributions on it.
+#include <cmath>
+
+#include "internal.h"
+#include "ormund.h"
+
+namespace {
+
+// The most Poisson terms one evaluation adds.
+constexpr int kMaxTerms = 500;
+// The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
+constexpr double kTailTolerance = 1e-10;
+constexpr double kTailFloor = 1e-15;
+
+double logFactorial(double k) {
+    int sign = 0;
+    return ::lgamma_r(k + 1.0, &sign);
+}
+
+}  // namespace
+
+// Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
+// carry the mass come first whatever the size of lam.
+double ncbeta(double x, double a, double b, double lam) {
+    if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0))
+        return ormund::seterror("NCBETA: non-positive parameter");
+    if (lam == 0.0) return betai(a, b, x);
+    const double first = betai(a, b, x);
+    if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
+    if (!std::isfinite(lam)) return ormund::seterror("NCBETA: series did not converge");
+
+    const double mode = std::floor(lam);
+    const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
+    double sum = modeWeight * betai(a + mode, b, x);
+    int terms = 1;
+
+    // Upward: I_x(a + k, b) falls with k, so the tail beyond k is below term·r/(1 − r), r = lam/(k + 2).
+    bool done = false;
+    double w = modeWeight;
+    for (double k = mode + 1.0; terms < kMaxTerms; k += 1.0) {
+        w *= lam / k;
+        const double term = w * betai(a + k, b, x);
+        sum += term;
+        ++terms;
+        const double r = lam / (k + 1.0);
+        if (term * r / (1.0 - r) <= kTailTolerance * sum + kTailFloor) {
+            done = true;
+            break;
+        }
+    }
+    // Downward: every I_x(a + k, b) is at most the first, I_x(a, b).
+    bool downDone = mode == 0.0;
+    w = modeWeight;
+    for (double k = mode; k >= 1.0 && terms < kMaxTerms; k -= 1.0) {
+        w *= k / lam;  // now the weight of k - 1
+        sum += w * betai(a + k - 1.0, b, x);
+        ++terms;
+        const double q = (k - 1.0) / lam;
+        if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum + kTailFloor) {
+            downDone = true;
+            break;
+        }
+    }
+    if (!done || !downDone) return ormund::seterror("NCBETA: series did not converge");
+    return sum;
+}
+
+double probf(double f, double df1, double df2) {
+    if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0) return ormund::seterror("PROBF: non-positive parameter");
+    if (f == 0.0) return 0.0;
+    const double a = 0.5 * df1, b = 0.5 * df2;
+    return ncbeta(a * f / (a * f + b), a, b, 0.0);
+}
+
+double ncf(double f, double df1, double df2, double nc) {
+    if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0 || !(nc >= 0.0))
+        return ormund::seterror("NCF: non-positive parameter");
+    if (f == 0.0) return 0.0;
+    const double a = 0.5 * df1, b = 0.5 * df2;
+    return ncbeta(a * f / (a * f + b), a, b, 0.5 * nc);
+}

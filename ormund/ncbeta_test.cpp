@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "internal.h"
+#include "ormund.h"
+#include "refdata_test.h"
+
+namespace {
+
+using ormund::errorState;
+using ormund::testing::callClean;
+using ormund::testing::loadRef;
+using ormund::testing::near;
+
+TEST(Ncbeta, AgreesWithReference) {
+    const auto rows = loadRef("pbeta_nc.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncbeta(r["x"], r["a"], r["b"], r["lam"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        // The reference is good to about 1e-9 itself.
+        EXPECT_TRUE(near(y, r["p"], 2e-9, 0)) << r.describe();
+    }
+}
+
+TEST(Probf, AgreesWithReference) {
+    const auto rows = loadRef("pf.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return probf(r["f"], r["df1"], r["df2"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        // Three log-gamma terms of about 2e-10 each bound the accuracy.
+        EXPECT_TRUE(near(y, r["p"], 1e-10, 5e-10)) << r.describe();
+    }
+}
+
+// Includes ncf(270, 5, 20, 1200), where a sum from the first Poisson term stops at its cap
+// long before the mode and gives about 1.2e-5 instead of 0.597.
+TEST(Ncf, AgreesWithReference) {
+    const auto rows = loadRef("pf_nc.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncf(r["f"], r["df1"], r["df2"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 2e-9, 0)) << r.describe();
+    }
+}
+
+TEST(Ncf, EdgeValues) {
+    EXPECT_NEAR(probf(3, 2, 10), 1 - std::pow(1.6, -5), 1e-11);
+    EXPECT_NEAR(ncf(3, 2, 10, 0), probf(3, 2, 10), 1e-15);
+    EXPECT_NEAR(ncf(3, 2, 10, 5), 0.47223, 1e-5);
+    for (double df : {0.5, 3.0, 40.0}) {
+        EXPECT_EQ(probf(0, df, 7), 0.0);
+        EXPECT_EQ(ncf(0, df, 7, 12), 0.0);
+    }
+}
+
+TEST(Ncbeta, EdgeValues) {
+    // A vanishing lam gives betai by way of its logarithm, so betai's 0 stays 0.
+    EXPECT_NEAR(ncbeta(0.3, 2, 5, 1e-320), betai(2, 5, 0.3), 1e-15);
+    EXPECT_EQ(ncbeta(0.0, 2, 5, 1e-320), 0.0);
+    for (double lam : {0.5, 7.0, 90.0, 700.0}) {
+        EXPECT_EQ(ncbeta(0.0, 1.5, 3, lam), 0.0) << lam;
+        EXPECT_NEAR(ncbeta(1.0, 1.5, 3, lam), 1.0, 1e-9) << lam;
+    }
+}
+
+TEST(Ncbeta, BadArgumentsAreReported) {
+    struct Case { double x, a, b, lam; const char *message; };
+    const Case cases[] = {
+        {0.5, 0.0, 2, 1, "NCBETA: non-positive parameter"},
+        {0.5, 2, -1, 1, "NCBETA: non-positive parameter"},
+        {-0.1, 2, 2, 1, "NCBETA: non-positive parameter"},
+        {0.5, 2, 2, -1, "NCBETA: non-positive parameter"},
+        {0.5, 2, 2, static_cast<double>(NAN), "NCBETA: non-positive parameter"},
+        {1.5, 2, 2, 1, "BETAI: Bad x"},
+    };
+    for (const Case &c : cases) {
+        bool failed = false;
+        const double y = callClean([&] { return ncbeta(c.x, c.a, c.b, c.lam); }, &failed);
+        EXPECT_TRUE(failed) << c.message;
+        EXPECT_STREQ(errorState().errmsg, c.message);
+        if (c.x <= 1.0) {
+            EXPECT_EQ(y, 1.0);
+        }
+    }
+}
+
+TEST(Ncbeta, MassBeyondTheTermCapIsAReportedFailure) {
+    // The Poisson mass of these lam spreads over more terms than one evaluation adds.
+    for (double lam : {5e4, 1e7, static_cast<double>(INFINITY)}) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return ncbeta(0.5, 2, 3, lam); }, &failed), 1.0) << lam;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "NCBETA: series did not converge");
+    }
+}
+
+TEST(FDistribution, BadArgumentsAreReported) {
+    struct Case { bool nonCentral; double f, df1, df2, nc; const char *message; };
+    const Case cases[] = {
+        {false, -1, 1, 1, 0, "PROBF: non-positive parameter"},
+        {false, 1, 0, 1, 0, "PROBF: non-positive parameter"},
+        {false, 1, 1, -2, 0, "PROBF: non-positive parameter"},
+        {true, -1, 1, 1, 1, "NCF: non-positive parameter"},
+        {true, 1, 0, 1, 1, "NCF: non-positive parameter"},
+        {true, 1, 1, 0, 1, "NCF: non-positive parameter"},
+        {true, 1, 1, 1, -0.5, "NCF: non-positive parameter"},
+    };
+    for (const Case &c : cases) {
+        bool failed = false;
+        const double y = callClean([&] { return c.nonCentral ? ncf(c.f, c.df1, c.df2, c.nc)
+                                                             : probf(c.f, c.df1, c.df2); }, &failed);
+        EXPECT_EQ(y, 1.0);
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, c.message);
+    }
+}
+
+}  // namespace

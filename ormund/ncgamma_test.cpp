@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "internal.h"
+#include "ormund.h"
+#include "refdata_test.h"
+
+namespace {
+
+using ormund::errorState;
+using ormund::testing::callClean;
+using ormund::testing::loadRef;
+using ormund::testing::near;
+
+constexpr double kGammaTolerance = 2e-7;  // set by the 3e-7 stop of the series and the fraction
+
+TEST(Probchi, AgreesWithReference) {
+    const auto rows = loadRef("pchisq.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return probchi(r["x"], r["df"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kGammaTolerance, 0)) << r.describe();
+    }
+}
+
+TEST(Ncchi, AgreesWithReference) {
+    const auto rows = loadRef("pchisq_nc.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kGammaTolerance, 0)) << r.describe();
+    }
+}
+
+// Poisson means beyond about 700 overflow weights kept as plain numbers; the series must end,
+// and give the reference value unless it reports a failure.
+TEST(Ncchi, LargeNonCentralityEndsAndIsNeverSilentlyWrong) {
+    const auto rows = loadRef("pchisq_nc_large.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = false;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        if (!failed) {
+            EXPECT_TRUE(near(y, r["p"], kGammaTolerance, 0)) << r.describe();
+        }
+    }
+    bool failed = true;
+    EXPECT_TRUE(near(callClean([] { return ncchi(9.49, 4, 4000); }, &failed), 0.0, 1e-300, 0));
+    EXPECT_FALSE(failed);
+    // Far in the upper tail every gamma term is 1 and only the weights decide where the series ends.
+    EXPECT_TRUE(near(callClean([] { return ncgamma(1e9, 2, 1, 5e4); }, &failed), 1.0, 1e-9, 0));
+    EXPECT_FALSE(failed);
+}
+
+TEST(Ncchi, EdgeValues) {
+    for (double x : {0.5, 3.841459, 18.307}) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(x, 10, 0); }, &failed);
+        EXPECT_FALSE(failed);
+        EXPECT_NEAR(y, probchi(x, 10), 1e-15);
+    }
+    EXPECT_NEAR(probchi(3.841459, 1), 0.95, 5e-9);
+    EXPECT_NEAR(probchi(18.307, 10), 0.949999, 1e-6);
+    EXPECT_NEAR(ncchi(3.841459, 1, 5), 0.391221, 1e-6);
+    EXPECT_NEAR(ncchi(18.307, 10, 10), 0.457579, 1e-6);
+    EXPECT_EQ(ncchi(0, 3, 7), 0.0);
+}
+
+TEST(GammaFamily, BadArgumentsAreReported) {
+    const double nan = NAN, inf = INFINITY;
+    struct Case { int function; double x, p1, p2, nc; const char *message; };
+    // function: 0 ncgamma(x, p1, p2, nc), 1 probchi(x, p1), 2 ncchi(x, p1, nc)
+    const Case cases[] = {
+        {0, -1, 1, 1, 1, "NCGAMMA: Invalid arguments"}, {0, 1, 0, 1, 1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 0, 1, "NCGAMMA: Invalid arguments"},  {0, 1, 1, 1, -1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 1, nan, "NCGAMMA: Invalid arguments"}, {0, 1, 1, 1, inf, "NCGAMMA: Invalid arguments"},
+        {1, -1, 1, 0, 0, "PROBCHI: Invalid arguments"}, {1, 1, 0, 0, 0, "PROBCHI: Invalid arguments"},
+        {2, -1, 1, 0, 1, "NCCHI: Invalid arguments"},   {2, 1, 0, 0, 1, "NCCHI: Invalid arguments"},
+        {2, 1, 1, 0, -1, "NCCHI: Invalid arguments"},   {2, 1, 1, 0, nan, "NCCHI: Invalid arguments"},
+        {2, 1, 1, 0, inf, "NCCHI: Invalid arguments"},
+    };
+    for (const Case &c : cases) {
+        bool failed = false;
+        const double y = callClean([&] {
+            return c.function == 0 ? ncgamma(c.x, c.p1, c.p2, c.nc)
+                 : c.function == 1 ? probchi(c.x, c.p1) : ncchi(c.x, c.p1, c.nc);
+        }, &failed);
+        EXPECT_EQ(y, 1.0) << c.message;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, c.message);
+    }
+}
+
+TEST(Ncgamma, PoissonMeanBeyondTheTermBoundIsAReportedFailure) {
+    // The mass of a Poisson mean of 2e5 lies beyond the bound on the number of terms.
+    bool failed = false;
+    EXPECT_EQ(callClean([] { return ncgamma(1e9, 2, 1, 2e5); }, &failed), 1.0);
+    EXPECT_TRUE(failed);
+    EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
+    EXPECT_EQ(callClean([] { return ncgamma(1, 2, 1e-320, 1); }, &failed), 1.0);  // lam overflows
+    EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
+}
+
+}  // namespace

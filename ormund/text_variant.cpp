@@ -1,0 +1,37 @@
+// Rounding and writing of the text variants' results.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "text_variant.h"
+
+namespace ormund {
+
+double roundResult(double y, Rounding rounding) {
+    return rounding == Rounding::Whole ? std::ceil(y) : std::floor(1000.0 * y + 0.5) / 1000.0;
+}
+
+std::size_t textLength(const char *buf) { return std::strlen(buf); }
+
+int writeResult(char *buf, std::size_t priorLength, double rounded, Rounding rounding) {
+    ErrorState &state = errorState();
+    if (state.errflag == 1.0) {
+        // A buffer that held no text receives nothing.
+        if (priorLength > 0) {
+            const std::size_t room = priorLength - 1;
+            const std::size_t len = std::strlen(state.errmsg);
+            const std::size_t n = len < room ? len : room;
+            std::memcpy(buf, state.errmsg, n);
+            buf[n] = '\0';
+        }
+        state.errflag = 0.0;
+        return 1;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", rounded);
+    if (rounding == Rounding::Whole && rounded >= 5000.0) std::strcpy(text, "+5000");
+    std::strcpy(buf, text);
+    return 0;
+}
+
+}  // namespace ormund

@@ -1,0 +1,147 @@
+#include "platform/dialogkit/dialog_view.h"
+
+#include "platform/dialogkit/dialog_builder.h"
+#include "platform/dialogkit/dialog_units.h"
+#include "platform/dialogkit/pv_dialog.h"
+#include "platform/framework/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+// Height of the help line below the template's area.
+constexpr int kHelpLineUnits = 10;
+
+Qt::WindowFlags FlagsFor(std::uint32_t style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & kStyleCaption) == kStyleCaption)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    if (style & kStyleSysMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & kStyleMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & kStyleMaximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &resource,
+                       ControlDefinitions definitions)
+    : QWidget(owner, FlagsFor(resource.style)), dialog_(&dialog), definitions_(std::move(definitions)) {
+    setObjectName(QStringLiteral("pvView"));
+    setWindowTitle(QString::fromUtf8(resource.caption));
+    QFont face = font();
+    face.setPixelSize(12);
+    setFont(face);
+
+    BuildControls(*this, resource, definitions_, [this](int id) {
+        if (dialog_ != nullptr)
+            dialog_->Command(id);
+    });
+
+    for (const ControlTemplate &c : resource.controls)
+        if (c.id != -1)
+            if (auto line = HelpLineFor(definitions_, c.id))
+                helpLines_[c.id] = QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size()));
+
+    QSize client(DialogUnitsToPixelsX(resource.rect.cx), DialogUnitsToPixelsY(resource.rect.cy));
+    if (!helpLines_.empty()) {
+        helpLine_ = new QLabel(this);
+        helpLine_->setObjectName(QStringLiteral("helpLine"));
+        helpLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        helpLine_->setTextFormat(Qt::PlainText);
+        helpLine_->setFocusPolicy(Qt::NoFocus);
+        helpLine_->setGeometry(0, client.height(), client.width(), DialogUnitsToPixelsY(kHelpLineUnits));
+        client.rheight() += DialogUnitsToPixelsY(kHelpLineUnits);
+    }
+    if (resource.style & kStyleSizing)
+        resize(client);
+    else
+        setFixedSize(client);
+
+    // Positions are relative to the owner's client area, as a dialog's are.
+    QPoint origin(DialogUnitsToPixelsX(resource.rect.x), DialogUnitsToPixelsY(resource.rect.y));
+    if (owner != nullptr)
+        origin += owner->mapToGlobal(QPoint(0, 0));
+    move(origin);
+
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != nullptr && now->window() == this)
+            ShowHelpFor(now);
+    });
+}
+
+DialogView::~DialogView() {
+    if (dialog_ != nullptr)
+        dialog_->WindowGone();
+}
+
+QString DialogView::HelpLine() const { return helpLine_ != nullptr ? helpLine_->text() : QString(); }
+
+QWidget *DialogView::FirstTabStop() const {
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->property(kControlIdProperty).isValid())
+            return child;
+    return nullptr;
+}
+
+void DialogView::ShowHelpFor(QWidget *focused) {
+    if (helpLine_ == nullptr)
+        return;
+    const auto it = helpLines_.find(ControlIdOf(focused));
+    helpLine_->setText(it != helpLines_.end() ? it->second : QString());
+}
+
+bool DialogView::DialogKey(int key) {
+    if (dialog_ == nullptr)
+        return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button != nullptr && button->window() == this) {
+            button->click();
+        } else {
+            dialog_->PressEnter();
+        }
+        return true;
+    case Qt::Key_Escape: dialog_->Command(2); return true;
+    default: return false;
+    }
+}
+
+bool DialogView::eventFilter(QObject *watched, QEvent *event) {
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (DialogKey(key->key()))
+                return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DialogView::keyPressEvent(QKeyEvent *event) {
+    if ((event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) && DialogKey(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void DialogView::closeEvent(QCloseEvent *event) {
+    // The system close: the kit closes the view itself (and hides this window).
+    event->ignore();
+    if (dialog_ != nullptr)
+        dialog_->CloseView(2);
+}
+
+} // namespace platform

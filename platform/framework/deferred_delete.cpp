@@ -1,0 +1,42 @@
+#include "platform/framework/deferred_delete.h"
+
+#include "platform/framework/window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <set>
+
+namespace platform {
+namespace {
+
+std::set<TWindow *> &Pending() {
+    static std::set<TWindow *> pending;
+    return pending;
+}
+
+// Carries one window object through Qt's deferred deletion, which keeps to the loop
+// level it was asked at.
+class Reaper : public QObject {
+public:
+    explicit Reaper(TWindow *window) : window_(window) {}
+    ~Reaper() override {
+        Pending().erase(window_);
+        delete window_;
+    }
+
+private:
+    TWindow *window_;
+};
+
+} // namespace
+
+void DeleteAfterMessage(TWindow *window) {
+    if (window == nullptr || !Pending().insert(window).second)
+        return;
+    (new Reaper(window))->deleteLater();
+}
+
+void RunDeferredDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace platform
