@@ -2,7 +2,7 @@
 
 #include "kelvor/distributions/normal_quantile_texts.h"
 #include "kelvor/distributions/text_variant_result.h"
-#include "ormund/ormund.h"
+#include "ormund.h"
 
 namespace kelvor::forms {
 

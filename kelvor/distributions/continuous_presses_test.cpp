@@ -146,7 +146,7 @@ const Press kReading[] = {
 // The reference results computed by R (tools/refdata/continuous_dialogs.R).
 std::vector<Press> ReferencePresses() {
   const std::filesystem::path file =
-      std::filesystem::path(__FILE__).parent_path() / "testdata" / "continuous_reference.csv";
+      std::filesystem::path(QUANTARA_REFDATA_DIR) / "continuous_dialogs.csv";
   std::ifstream in(file);
   EXPECT_TRUE(in) << file;
   std::vector<Press> presses;
@@ -278,7 +278,7 @@ TEST_P(PressTest, ExtremeAcceptedInputsGiveAResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Continuous, PressTest, PressHarness::Kinds(),
+INSTANTIATE_TEST_SUITE_P(Continuous, PressTest, ::testing::ValuesIn(PressHarness::Kinds()),
                          [](const auto &info) { return PressHarness::Name(info.param); });
 
 }  // namespace

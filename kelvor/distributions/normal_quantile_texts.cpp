@@ -4,7 +4,7 @@
 
 #include "kelvor/distributions/text_variant_result.h"
 #include "kelvor/shell/number_fields.h"
-#include "ormund/ormund.h"
+#include "ormund.h"
 
 namespace kelvor {
 

@@ -6,7 +6,7 @@
 # thousandth, halves upward, then printed with "%.4g".
 #
 # Run from the repository root:  Rscript tools/refdata/continuous_dialogs.R
-# Output: kelvor/distributions/testdata/continuous_reference.csv
+# Output: tools/refdata/data/continuous_dialogs.csv
 
 cases <- list(
   # template 100: x, mean, sd -> P(X < x)
@@ -41,6 +41,9 @@ cases <- list(
   # template 1000: chi, df, nc -> P(X < chi)
   list(1000, c("8", "3", "2.5"),        function(v) pchisq(v[1], v[2], ncp = v[3])),
   list(1000, c("20", "10", "6"),        function(v) pchisq(v[1], v[2], ncp = v[3])),
+  # a Poisson mean far beyond the range of the plain weights
+  list(1000, c("1000000", "1", "1000000"), function(v) pchisq(v[1], v[2], ncp = v[3])),
+  list(1000, c("1002000", "1", "1000000"), function(v) pchisq(v[1], v[2], ncp = v[3])),
   # template 1100: p, df, nc -> non-central chi-square quantile
   list(1100, c("0.9", "3", "4"),        function(v) qchisq(v[1], v[2], ncp = v[3])),
   list(1100, c("0.25", "6", "1.5"),     function(v) qchisq(v[1], v[2], ncp = v[3])),
@@ -92,4 +95,4 @@ rows <- lapply(cases, function(k) {
 })
 
 out <- do.call(rbind, rows)
-write.csv(out, "kelvor/distributions/testdata/continuous_reference.csv", row.names = FALSE, quote = FALSE)
+write.csv(out, "tools/refdata/data/continuous_dialogs.csv", row.names = FALSE, quote = FALSE)
