@@ -1,0 +1,194 @@
+// The F, beta, gamma and chi-square quantiles: documented values, messages, reference grids and
+// the roots that lie below the searches' fixed starts.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "internal.h"
+#include "ormund.h"
+#include "refdata_test.h"
+
+namespace ormund {
+namespace {
+
+using testing::callClean;
+using testing::loadRef;
+using testing::near;
+
+struct Expected {
+    const char *what;
+    std::function<double()> call;
+    double value, tolerance;
+};
+
+TEST(Quantiles, DocumentedValues) {
+    const Expected cases[] = {
+        {"probfi(0.95,2,10)", [] { return probfi(0.95, 2, 10); }, 4.10282, 1e-5},
+        {"probfi(0.95,1,10)", [] { return probfi(0.95, 1, 10); }, 4.96460, 1e-5},
+        {"probchii(0.95,1)", [] { return probchii(0.95, 1); }, 3.841459, 1e-6},
+        {"probchii(0.95,10)", [] { return probchii(0.95, 10); }, 18.30704, 1e-5},
+        {"probchii(0.5,2)", [] { return probchii(0.5, 2); }, 1.386294, 1e-6},
+        {"probchii(0,3)", [] { return probchii(0, 3); }, 0.0, 0.0},
+        {"ncchii(0.95,10,5)", [] { return ncchii(0.95, 10, 5); }, 26.6362, 1e-4},
+        {"ncchi(ncchii(0.95,10,5))", [] { return ncchi(ncchii(0.95, 10, 5), 10, 5); }, 0.95, 5e-9},
+        {"ncfinv(0.95,2,10,5)", [] { return ncfinv(0.95, 2, 10, 5); }, 12.1490, 1e-4},
+        {"ncfinv(0,2,10,5)", [] { return ncfinv(0, 2, 10, 5); }, 0.0, 0.0},
+        {"ncbetainv(0.5,2,3,0)", [] { return ncbetainv(0.5, 2, 3, 0); }, 0.385727, 1e-5},
+        {"ncbetainv(1,2,3,1)", [] { return ncbetainv(1, 2, 3, 1); }, 1.0, 0.0},
+        {"ncbetainv(0,2,3,1)", [] { return ncbetainv(0, 2, 3, 1); }, 0.0, 0.0},
+        {"ncgammai(0,2,3,1)", [] { return ncgammai(0, 2, 3, 1); }, 0.0, 0.0},
+        {"cinv0(0.95,1)", [] { return cinv0(0.95, 1); }, 3.74798, 1e-5},
+        {"cinv0(0.001,1)", [] { return cinv0(0.001, 1); }, 0.00157080, 1e-8},
+    };
+    for (const Expected &c : cases) {
+        bool failed = true;
+        const double y = callClean(c.call, &failed);
+        EXPECT_FALSE(failed) << c.what << ": " << errorState().errmsg;
+        EXPECT_TRUE(near(y, c.value, c.tolerance, 0.0)) << c.what;
+    }
+}
+
+struct Failure {
+    const char *what;
+    std::function<double()> call;
+    const char *message;
+};
+
+TEST(Quantiles, ArgumentsOutsideTheirRange) {
+    const double nan = std::nan("");
+    const Failure cases[] = {
+        {"probfi p=1", [] { return probfi(1, 2, 10); }, "PROBFI: invalid parameter"},
+        {"probfi df1=0", [] { return probfi(0.5, 0, 10); }, "PROBFI: invalid parameter"},
+        {"probfi df2<0", [] { return probfi(0.5, 2, -1); }, "PROBFI: invalid parameter"},
+        {"ncfinv p<0", [] { return ncfinv(-0.1, 2, 10, 0); }, "NCFINV: invalid parameter"},
+        {"ncfinv nc<0", [] { return ncfinv(0.5, 2, 10, -1); }, "NCFINV: invalid parameter"},
+        {"ncfinv p nan", [nan] { return ncfinv(nan, 2, 10, 0); }, "NCFINV: invalid parameter"},
+        {"ncbetainv p>1", [] { return ncbetainv(1.5, 2, 3, 0); }, "NCFINV: invalid parameter"},
+        {"ncbetainv b=0", [] { return ncbetainv(0.5, 2, 0, 0); }, "NCFINV: invalid parameter"},
+        {"ncbetainv lam<0", [] { return ncbetainv(0.5, 2, 3, -1); }, "NCFINV: invalid parameter"},
+        {"ncgammai p=1", [] { return ncgammai(1, 2, 1, 0); }, "NCGAMMAI: invalid parameter"},
+        {"ncgammai scale=0", [] { return ncgammai(0.5, 2, 0, 0); }, "NCGAMMAI: invalid parameter"},
+        {"ncchii df=0", [] { return ncchii(0.5, 0, 1); }, "NCCHII: invalid parameter"},
+        {"ncchii nc<0", [] { return ncchii(0.5, 2, -1); }, "NCCHII: invalid parameter"},
+        {"probchii p=1", [] { return probchii(1, 2); }, "PROBCHII: invalid parameter"},
+        {"probchii df<0", [] { return probchii(0.5, -2); }, "PROBCHII: invalid parameter"},
+    };
+    for (const Failure &c : cases) {
+        bool failed = false;
+        EXPECT_EQ(callClean(c.call, &failed), 1.0) << c.what;
+        EXPECT_TRUE(failed) << c.what;
+        EXPECT_STREQ(errorState().errmsg, c.message) << c.what;
+    }
+}
+
+// cinv0 is exported: outside its domain it fails instead of dividing by zero or taking
+// roots and logarithms of negative numbers.
+TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
+    const double nan = std::nan("");
+    const double cases[][2] = {{0.5, 0.0}, {0.5, -3.0}, {-0.1, 2.0}, {1.5, 2.0}, {nan, 2.0},
+                               {0.5, nan}};
+    for (const auto &c : cases) {
+        bool failed = false;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(callClean([&] { return cinv0(c[0], c[1]); }, &failed), 1.0) << c[0] << "," << c[1];
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << c[0] << "," << c[1];
+        // (comparing a NaN raises the invalid flag by itself)
+        if (!std::isnan(c[0]) && !std::isnan(c[1])) {
+            EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << c[0] << "," << c[1];
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "CINV0: invalid parameter");
+    }
+}
+
+// Bisection stops within 1e-5 (F, beta) or 1e-6 (gamma) below the root; the rest of each
+// tolerance is the error of the distribution function divided by its density.
+struct Grid {
+    const char *file;
+    const char *columns[3];
+    std::function<double(double, double, double, double)> quantile;
+    double abs, rel;
+};
+
+TEST(Quantiles, AgreeWithReferenceGrids) {
+    const Grid grids[] = {
+        {"ormund_f_quantiles.csv", {"df1", "df2", "nc"},
+         [](double p, double a, double b, double c) { return c == 0 ? probfi(p, a, b) : ncfinv(p, a, b, c); },
+         1e-5, 1e-6},
+        {"ormund_beta_quantiles.csv", {"a", "b", "lam"},
+         [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); }, 1e-5, 0.0},
+        {"ormund_gamma_quantiles.csv", {"shape", "scale", "nc"},
+         [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }, 1e-6, 2e-6},
+        {"ormund_chisq_quantiles.csv", {"df", "nc", "nc"},
+         [](double p, double a, double b, double) { return b == 0 ? probchii(p, a) : ncchii(p, a, b); },
+         1e-6, 2e-6},
+    };
+    for (const Grid &g : grids) {
+        const auto rows = loadRef(g.file);
+        ASSERT_FALSE(rows.empty()) << g.file;
+        for (const auto &r : rows) {
+            bool failed = true;
+            const double x = callClean(
+                [&] { return g.quantile(r["p"], r[g.columns[0]], r[g.columns[1]], r[g.columns[2]]); },
+                &failed);
+            EXPECT_FALSE(failed) << g.file << " " << r.describe() << errorState().errmsg;
+            EXPECT_TRUE(near(x, r["x"], g.abs, g.rel)) << g.file << " " << r.describe();
+        }
+    }
+}
+
+// Roots below the fixed lower starts (1e-6, 1e-10): found, in the domain, to 5 digits.
+TEST(Quantiles, RootsBelowTheLowerStart) {
+    const std::map<std::string, std::function<double(double, double, double, double)>> functions = {
+        {"probchii", [](double p, double a, double, double) { return probchii(p, a); }},
+        {"probfi", [](double p, double a, double b, double) { return probfi(p, a, b); }},
+        {"ncbetainv", [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); }},
+        {"probti", [](double p, double a, double, double) { return probti(p, a); }},
+        {"ncgammai", [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }},
+    };
+    std::ifstream in(std::string(ORMUND_REFDATA_DIR) + "/ormund_small_quantiles.csv");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));  // func,p,a,b,c,x
+    int count = 0;
+    while (std::getline(in, line)) {
+        std::stringstream fields(line);
+        std::string name, v;
+        std::getline(fields, name, ',');
+        double value[5];
+        for (double &x : value) {
+            std::getline(fields, v, ',');
+            x = std::strtod(v.c_str(), nullptr);
+        }
+        bool failed = true;
+        const double x = callClean(
+            [&] { return functions.at(name)(value[0], value[1], value[2], value[3]); }, &failed);
+        EXPECT_FALSE(failed) << line << " " << errorState().errmsg;
+        EXPECT_TRUE(near(x, value[4], 0.0, 1e-4)) << line;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+// Where a/(a + b/f) rounds to 1 the F distribution function is flat at 1: the sign change found
+// there is not the quantile, which lies beyond what a double can tell apart.
+TEST(Quantiles, FQuantileBeyondDoublePrecisionFails) {
+    struct Case { double p, df1, df2, nc; };
+    const Case cases[] = {{0.999, 1, 0.1, 0}, {0.99, 2, 0.05, 0}, {0.999, 1, 0.1, 1}};
+    for (const Case &c : cases) {
+        bool failed = false;
+        EXPECT_EQ(callClean([&] { return ncfinv(c.p, c.df1, c.df2, c.nc); }, &failed), 1.0);
+        EXPECT_TRUE(failed) << c.p << " " << c.df1 << " " << c.df2;
+    }
+    bool failed = false;
+    EXPECT_EQ(callClean([] { return probfi(0.999, 1, 0.1); }, &failed), 1.0);
+    EXPECT_STREQ(errorState().errmsg, "NCFINV: quantile beyond precision");
+}
+
+}  // namespace
+}  // namespace ormund
