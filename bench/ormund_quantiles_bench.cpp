@@ -31,3 +31,5 @@ void BM_nsamps_t(benchmark::State &state) {
 BENCHMARK(BM_nsamps_t)->Arg(100)->Arg(20)->Arg(1);
 
 }  // namespace
+
+BENCHMARK_MAIN();

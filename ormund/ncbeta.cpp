@@ -1,4 +1,5 @@
 // The non-central beta distribution and the central and non-central F distributions on it.
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -6,8 +7,11 @@
 
 namespace {
 
-// The most Poisson terms one evaluation adds.
-constexpr int kMaxTerms = 500;
+// The most Poisson terms one evaluation adds: 500, or for a large lam enough to span about ten
+// Poisson standard deviations each side of the mode, up to an absolute bound.
+constexpr double kMinTerms = 500.0;
+constexpr double kSpreads = 20.0;
+constexpr double kMaxTerms = 100000.0;
 // The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
 constexpr double kTailTolerance = 1e-10;
 constexpr double kTailFloor = 1e-15;
@@ -32,12 +36,13 @@ double ncbeta(double x, double a, double b, double lam) {
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
     double sum = modeWeight * betai(a + mode, b, x);
-    int terms = 1;
+    const double cap = std::min(std::max(kMinTerms, std::ceil(kSpreads * std::sqrt(lam))), kMaxTerms);
+    double terms = 1.0;
 
     // Upward: I_x(a + k, b) falls with k, so the tail beyond k is below term·r/(1 − r), r = lam/(k + 2).
     bool done = false;
     double w = modeWeight;
-    for (double k = mode + 1.0; terms < kMaxTerms; k += 1.0) {
+    for (double k = mode + 1.0; terms < cap; k += 1.0) {
         w *= lam / k;
         const double term = w * betai(a + k, b, x);
         sum += term;
@@ -51,7 +56,7 @@ double ncbeta(double x, double a, double b, double lam) {
     // Downward: every I_x(a + k, b) is at most the first, I_x(a, b).
     bool downDone = mode == 0.0;
     w = modeWeight;
-    for (double k = mode; k >= 1.0 && terms < kMaxTerms; k -= 1.0) {
+    for (double k = mode; k >= 1.0 && terms < cap; k -= 1.0) {
         w *= k / lam;  // now the weight of k - 1
         sum += w * betai(a + k - 1.0, b, x);
         ++terms;

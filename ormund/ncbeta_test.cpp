@@ -50,6 +50,19 @@ TEST(Ncf, AgreesWithReference) {
     }
 }
 
+// Poisson means (nc/2) from 1500 up, whose mass spreads over more than 500 terms; among them
+// ncf(2, 2, 3, 10000), which is about 0 and was reported as not converging.
+TEST(Ncf, WidePoissonMassAgreesWithReference) {
+    const auto rows = loadRef("pf_nc_wide.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncf(r["f"], r["df1"], r["df2"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 1e-8, 0)) << r.describe();
+    }
+}
+
 TEST(Ncf, EdgeValues) {
     EXPECT_NEAR(probf(3, 2, 10), 1 - std::pow(1.6, -5), 1e-11);
     EXPECT_NEAR(ncf(3, 2, 10, 0), probf(3, 2, 10), 1e-15);
@@ -92,8 +105,8 @@ TEST(Ncbeta, BadArgumentsAreReported) {
 }
 
 TEST(Ncbeta, MassBeyondTheTermCapIsAReportedFailure) {
-    // The Poisson mass of these lam spreads over more terms than one evaluation adds.
-    for (double lam : {5e4, 1e7, static_cast<double>(INFINITY)}) {
+    // The Poisson mass of these lam spreads over more terms than one evaluation adds (at most 1e5).
+    for (double lam : {1e9, 1e12, static_cast<double>(INFINITY)}) {
         bool failed = false;
         EXPECT_EQ(callClean([&] { return ncbeta(0.5, 2, 3, lam); }, &failed), 1.0) << lam;
         EXPECT_TRUE(failed);

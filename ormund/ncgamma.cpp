@@ -19,7 +19,9 @@ double logadd(double a, double b) {
 
 }  // namespace
 
-// Terms are added until one falls below 1e-8 (weights lam^j/j!, not yet scaled by e^-lam). The
+// Terms are added until one falls below 1e-8 (weights lam^j/j!, not yet scaled by e^-lam). Deep in
+// the lower tail the whole sum is below 1, and a term under 1e-8 may still be most of it: there the
+// term must also be below 1e-8 of the sum, so a small probability keeps its leading digits. The
 // weights and the sum are carried as logarithms so that a large lam cannot overflow them. For such
 // a lam that rule would run to about e·lam terms, so the series also ends once the tail past the
 // Poisson mean is bounded below 1e-14 of the sum.
@@ -30,7 +32,7 @@ double ncgamma(double x, double shape, double scale, double nc) {
     if (!std::isfinite(lam)) return ormund::seterror("NCGAMMA: series did not converge");
     const double logLam = ormund::safelog(lam);
     const double logStop = std::log(1e-8);
-    const double kLogTailTolerance = std::log(1e-14);
+    const double logTailTolerance = std::log(1e-14);
     double logSum = ormund::safelog(gammp(x, shape, scale));
     double logWeight = 0.0;
     for (int j = 1; j <= kMaxTerms; ++j) {
@@ -38,11 +40,11 @@ double ncgamma(double x, double shape, double scale, double nc) {
         shape += 1.0;
         const double logTerm = logWeight + ormund::safelog(gammp(x, shape, scale));
         logSum = logadd(logSum, logTerm);
-        if (logTerm < logStop) return std::exp(logSum - lam);
+        if (logTerm < logStop && logTerm <= logSum + logStop) return std::exp(logSum - lam);
         if (lam > kFiniteWeights && j > lam) {
             // Weights fall by lam/(j + 1) < 1 per term and gammp falls with the shape.
             const double r = lam / (j + 1.0);
-            if (logTerm + std::log(r / (1.0 - r)) <= logSum + kLogTailTolerance) return std::exp(logSum - lam);
+            if (logTerm + std::log(r / (1.0 - r)) <= logSum + logTailTolerance) return std::exp(logSum - lam);
         }
     }
     return ormund::seterror("NCGAMMA: series did not converge");

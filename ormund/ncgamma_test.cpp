@@ -57,6 +57,20 @@ TEST(Ncchi, LargeNonCentralityEndsAndIsNeverSilentlyWrong) {
     EXPECT_FALSE(failed);
 }
 
+// Deep in the lower tail every term is below 1e-8 from the start; stopping at the first such term
+// lost the leading digits (ncchi(11.886, 50, 10) gave 7.0e-11 for 1.0e-10, and the quantile at
+// 1e-10 showed 12.1 for 11.89).
+TEST(Ncchi, DeepLowerTailKeepsItsLeadingDigits) {
+    const auto rows = loadRef("pchisq_nc_lower_tail.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 0, 1e-6)) << r.describe();
+    }
+}
+
 TEST(Ncchi, EdgeValues) {
     for (double x : {0.5, 3.841459, 18.307}) {
         bool failed = true;

@@ -58,8 +58,12 @@ TEST(TQuantiles, Failures) {
 // ncti stops once its false-position step is below 1e-6; far in the tails nct's own error,
 // divided by a small density, leaves a few parts in a million.
 TEST(TQuantiles, AgreeWithReferenceGrid) {
-    const auto rows = loadRef("ormund_t_quantiles.csv");
+    auto rows = loadRef("ormund_t_quantiles.csv");
     ASSERT_FALSE(rows.empty());
+    // large non-centrality, by quadrature in mpmath
+    const auto far = loadRef("ormund_t_quantiles_mp.csv");
+    ASSERT_FALSE(far.empty());
+    rows.insert(rows.end(), far.begin(), far.end());
     for (const auto &r : rows) {
         bool failed = true;
         const bool central = r["delta"] == 0.0;

@@ -92,6 +92,21 @@ TEST_F(ProgramStartTest, BesideTheOwnExecutableComesBeforePath) {
     EXPECT_EQ(Output(), "beside maximized |1");
 }
 
+TEST_F(ProgramStartTest, StartedProgramRunsOnItsOwn) {
+    // Its own session (no signals from the calculator's terminal) and no input taken from it.
+    const fs::path p = root_ / "bin" / "qalone";
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "#!/bin/sh\nPATH=/usr/bin:/bin\n"
+                        "sid=$(awk '{print $6}' /proc/$$/stat)\n"
+                        "[ \"$sid\" = \"$$\" ] && own=own || own=shared\n"
+                        "printf '%s %s' \"$own\" \"$(readlink /proc/$$/fd/0)\" > \"$QSTART_OUT.tmp\"\n"
+                        "mv \"$QSTART_OUT.tmp\" \"$QSTART_OUT\"\n";
+    fs::permissions(p, fs::perms(0755));
+    setenv("PATH", (root_ / "bin").c_str(), 1);
+    ASSERT_TRUE(platform::StartProgram("qalone.exe", ShowCommand::Maximized));
+    EXPECT_EQ(Output(), "own /dev/null");
+}
+
 TEST_F(ProgramStartTest, MissingProgramStartsNothing) {
     // Only in the current directory, reachable through "", "." and relative PATH entries.
     MakeProgram(root_ / "cwd", "qstartprog", "cwd");

@@ -42,7 +42,8 @@ bool ParseEntry(const std::string &text, pid_t &pid, std::string &caption) {
 }
 
 bool ReadSmallFile(const std::string &path, std::string &out) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking, so a FIFO planted under an entry name cannot stall a lookup.
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&

@@ -134,12 +134,19 @@ WindowRegistration::WindowRegistration(std::string caption, WindowRequestHandler
         s.listenFd = -1;
         return;
     }
+    // The socket listens already, so a request that comes as soon as the entry exists waits in the
+    // backlog until the listener thread takes it.
+    if (!registry::WriteEntry(s.dir, s.name, getpid(), caption)) {
+        close(s.listenFd);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        unlink(registry::SocketPath(s.dir, s.name).c_str());
+        s.listenFd = -1;
+        return;
+    }
     s.wakeRead = pipeFds[0];
     s.wakeWrite = pipeFds[1];
     s.listener = std::thread([&s] { s.Listen(); });
-    if (!registry::WriteEntry(s.dir, s.name, getpid(), caption)) {
-        // Not findable, but keep the listener: SetCaption may succeed later.
-    }
 }
 
 WindowRegistration::~WindowRegistration() {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -178,6 +179,24 @@ TEST_F(WindowRegistryTest, StaleEntriesAreSkippedAndRemoved) {
     EXPECT_TRUE(platform::CloseProgramByCaption("ANOVA Power"));
     EXPECT_EQ(live.NextLine(), "close");
     EXPECT_EQ(live.Wait(), 0);
+}
+
+TEST_F(WindowRegistryTest, MalformedEntriesAreIgnored) {
+    const std::string dir = platform::WindowRegistryDirectory();
+    ASSERT_FALSE(dir.empty());
+    const std::string me = std::to_string(getpid());
+    const char *bodies[] = {"", "ANOVA Power", "\nANOVA Power", "abc\nANOVA Power", "0\nANOVA Power",
+                            "-5\nANOVA Power", "12345678901\nANOVA Power"};
+    int n = 0;
+    for (const char *body : bodies) {
+        std::ofstream(dir + "/00000000000000" + std::to_string(10 + n++) + "-1-0.win") << body;
+    }
+    // A FIFO in place of an entry must not stall the lookup.
+    ASSERT_EQ(mkfifo((dir + "/0000000000000099-1-0.win").c_str(), 0600), 0);
+    EXPECT_FALSE(platform::FindWindowByCaption("ANOVA Power"));
+    // A live window is still found among them.
+    platform::WindowRegistration window("ANOVA Power", {});
+    EXPECT_TRUE(platform::FindWindowByCaption("ANOVA Power"));
 }
 
 TEST_F(WindowRegistryTest, HandlersRunOnTheListenerThreadAndFollowARetitle) {

@@ -1,0 +1,159 @@
+#include "console/sablet/exact_test.h"
+
+#include "console/sablet/logprob.h"
+#include "console/sablet/sablet_io.h"
+
+namespace sablet {
+
+namespace {
+inline size_t at(int i) { return static_cast<size_t>(i); }
+}  // namespace
+
+bool xsupport(float r1, float r2, float c1, float /*c2*/, float &lo, float &hi)
+{
+    lo = maxval(0.0f, c1 - r2);
+    hi = minval(c1, r1);
+    return lo != hi;
+}
+
+void lefttest(float alpha, int last, const fvec &prob, fvec &test)
+{
+    float s = 0.0f;
+    for (int i = 0; i <= last; ++i) {
+        s = s + prob[at(i)];
+        if (s <= alpha) {
+            test[at(i)] = 1.0f;
+        } else {
+            test[at(i)] = (alpha - (s - prob[at(i)])) / prob[at(i)];
+            return;
+        }
+    }
+}
+
+void righttest(float alpha, int last, const fvec &prob, fvec &test)
+{
+    float s = 0.0f;
+    for (int i = last; i >= 0; --i) {
+        s = s + prob[at(i)];
+        if (s <= alpha) {
+            test[at(i)] = 1.0f;
+        } else {
+            test[at(i)] = (alpha - (s - prob[at(i)])) / prob[at(i)];
+            return;
+        }
+    }
+}
+
+bool twosidedtest(const fourfold &t, float a1, float a2, int last, const fvec &prob, fvec &test,
+                  const fvec &xs, int &j, int &k)
+{
+    if (last == 0) {
+        test[0] = a1 + a2;
+        return true;
+    }
+    clearvec(test, last);
+    lefttest(a1, last, prob, test);
+    righttest(a2, last, prob, test);
+
+    auto fractional = [&](int i) { return test[at(i)] > 0.0f && test[at(i)] < 1.0f; };
+    int lo = 0;
+    while (lo <= last && !fractional(lo))
+        ++lo;
+    int hi = last;
+    while (hi >= 0 && !fractional(hi))
+        --hi;
+    // A tail whose boundary value came out exactly 0 leaves nothing to solve for.
+    if (lo > last || hi < 0)
+        return false;
+    j = lo;
+    k = hi;
+
+    float e = t.r1 * t.c1 / t.n;
+    float s = 0.0f, m = 0.0f;
+    for (int i = 0; i <= last; ++i) {
+        if (i == j || i == k)
+            continue;
+        s = s + test[at(i)] * prob[at(i)];
+        m = m + test[at(i)] * prob[at(i)] * xs[at(i)];
+    }
+    float a = a1 + a2;
+    float sp = a - s;
+    float mp = a * e - m;
+    float d = prob[at(j)] * prob[at(k)] * (xs[at(k)] - xs[at(j)]);
+    if (d != 0.0f) {
+        test[at(j)] = (xs[at(k)] * prob[at(k)] * sp - prob[at(k)] * mp) / d;
+        test[at(k)] = (prob[at(j)] * mp - xs[at(j)] * prob[at(j)] * sp) / d;
+    }
+    return true;
+}
+
+bool outsideunit(float a, float b) { return a < 0.0f || a > 1.0f || b < 0.0f || b > 1.0f; }
+
+void umpusplit(const fourfold &t, float alpha, int last, const fvec &prob, fvec &test, const fvec &xs)
+{
+    int j = 0, k = 0;
+    auto acceptable = [&](float a1, float a2) {
+        return twosidedtest(t, a1, a2, last, prob, test, xs, j, k) &&
+               !outsideunit(test[at(j)], test[at(k)]);
+    };
+    if (acceptable(alpha / 2.0f, alpha / 2.0f))
+        return;
+    float step = alpha / 20.0f;
+    for (float a1 = step; a1 < alpha; a1 = a1 + step)
+        if (acceptable(a1, alpha - a1))
+            return;
+    twosidedtest(t, alpha / 2.0f, alpha / 2.0f, last, prob, test, xs, j, k);
+    say("no acceptable test found\n");
+}
+
+void maketest(const fourfold &t, fvec &test, fvec &xs, fvec &prob, int &last, int tail, float alpha)
+{
+    float lo, hi;
+    xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
+    if (hi - lo > static_cast<float>(kVectorCount))
+        stoperror("too many floats for a vector: n > 1000");
+    last = -1;
+    for (float x = lo; x <= hi; x = x + 1.0f) {
+        last = last + 1;
+        xs[at(last)] = x;
+        prob[at(last)] = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
+    }
+    if (tail == 0)
+        lefttest(alpha, last, prob, test);
+    else if (tail == 1)
+        righttest(alpha, last, prob, test);
+    else
+        umpusplit(t, alpha, last, prob, test, xs);
+}
+
+float observedtest(const fourfold &t, const fvec &xs, const fvec &test, int last)
+{
+    int i = 0;
+    while (i < last && xs[at(i)] != t.n11)
+        ++i;
+    return test[at(i)];
+}
+
+float pvalue(const fourfold &t, int tail)
+{
+    float h0 = hypgeom(t.n11, t.r1, t.r2, t.c1, t.c2);
+    float lo, hi;
+    xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
+    float left = 0.0f, right = 0.0f, two = 0.0f;
+    for (float x = lo; x <= hi; x = x + 1.0f) {
+        float h = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
+        if (x <= t.n11)
+            left = left + h;
+        if (x >= t.n11)
+            right = right + h;
+        if (h <= h0)
+            two = two + h;
+    }
+    if (tail == 0)
+        return left;
+    if (tail == 1)
+        return right;
+    return two;
+}
+
+}  // namespace sablet
