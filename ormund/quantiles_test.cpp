@@ -87,6 +87,23 @@ TEST(Quantiles, ArgumentsOutsideTheirRange) {
     }
 }
 
+// Parameters that make the distribution function meaningless end the searches with a failure.
+TEST(Quantiles, InfiniteOrUndefinedParametersEndWithAFailure) {
+    const double inf = INFINITY, nan = std::nan("");
+    const std::function<double()> calls[] = {
+        [=] { return ncfinv(0.5, 2, 10, inf); },   [=] { return probfi(0.5, inf, 10); },
+        [=] { return ncbetainv(0.5, 1, 1, inf); }, [=] { return ncgammai(0.5, 1, 1, inf); },
+        [=] { return ncgammai(0.5, 1, inf, 0); },  [=] { return probchii(0.5, inf); },
+        [=] { return ncti(0.5, 10, nan); },        [=] { return ncti(0.3, 10, -inf); },
+        [=] { return probti(nan, 10); },
+    };
+    for (const auto &call : calls) {
+        bool failed = false;
+        callClean(call, &failed);
+        EXPECT_TRUE(failed);
+    }
+}
+
 // cinv0 is exported: outside its domain it fails instead of dividing by zero or taking
 // roots and logarithms of negative numbers.
 TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
@@ -107,13 +124,13 @@ TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
     }
 }
 
-// Bisection stops within 1e-5 (F, beta) or 1e-6 (gamma) below the root; the rest of each
-// tolerance is the error of the distribution function divided by its density.
+// Bisection stops within xacc below the root (1e-5 for F and beta, 1e-6 for gamma), relative
+// below 1; the rest of each tolerance is the error of the distribution function over its density.
 struct Grid {
     const char *file;
     const char *columns[3];
     std::function<double(double, double, double, double)> quantile;
-    double abs, rel;
+    double xacc, rel;
 };
 
 TEST(Quantiles, AgreeWithReferenceGrids) {
@@ -138,13 +155,15 @@ TEST(Quantiles, AgreeWithReferenceGrids) {
                 [&] { return g.quantile(r["p"], r[g.columns[0]], r[g.columns[1]], r[g.columns[2]]); },
                 &failed);
             EXPECT_FALSE(failed) << g.file << " " << r.describe() << errorState().errmsg;
-            EXPECT_TRUE(near(x, r["x"], g.abs, g.rel)) << g.file << " " << r.describe();
+            const double xacc = g.xacc * std::fmin(1.0, std::fabs(r["x"]));
+            EXPECT_TRUE(near(x, r["x"], xacc, g.rel)) << g.file << " " << r.describe();
         }
     }
 }
 
-// Roots below the fixed lower starts (1e-6, 1e-10): found, in the domain, to 5 digits.
-TEST(Quantiles, RootsBelowTheLowerStart) {
+// Small roots, below the fixed lower starts (1e-6, 1e-10) too, are found in the domain to 4
+// digits; so are t quantiles near 0, the square roots of small F quantiles.
+TEST(Quantiles, SmallRootsToRelativeAccuracy) {
     const std::map<std::string, std::function<double(double, double, double, double)>> functions = {
         {"probchii", [](double p, double a, double, double) { return probchii(p, a); }},
         {"probfi", [](double p, double a, double b, double) { return probfi(p, a, b); }},

@@ -1,7 +1,6 @@
 // Bracket widening and bisection for the quantiles of the F, beta and gamma families.
 #include "root_search.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -23,29 +22,24 @@ struct End {
     double f;
 };
 
-// Moves `moving` away from `fixed`; returns true when it had to be kept above zero.
-bool widen(End &moving, End &fixed, double target, double p1, double p2, double p3,
+// Moves `moving` away from `fixed`.
+void widen(End &moving, End &fixed, double target, double p1, double p2, double p3,
            TargetFunction fn) {
     const double next = moving.x + kWidening * (moving.x - fixed.x);
-    bool kept_above_zero = false;
     if (next <= 0.0 && moving.x > 0.0) {
         // The root lies between 0 and this end: it becomes the far end and the near end shrinks.
         fixed.x = moving.x;
         fixed.f = moving.f;
         moving.x = moving.x * kTowardZero;
-        kept_above_zero = true;
     } else {
         moving.x = next;
     }
     moving.f = fn(moving.x, p1, p2, p3) - target;
-    return kept_above_zero;
 }
 
 }  // namespace
 
-int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3, TargetFunction fn,
-          bool *moved_toward_zero) {
-    if (moved_toward_zero) *moved_toward_zero = false;
+int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3, TargetFunction fn) {
     if (x1 == x2) {
         seterror("ZBRAC: Bad initial range");
         return 0;
@@ -54,10 +48,11 @@ int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3
     End e2{x2, fn(x2, p1, p2, p3) - target};
     for (int j = 0; j < kMaxWidenings; ++j) {
         if (oppositeSigns(e1.f, e2.f)) return 1;
-        const bool moved = std::fabs(e1.f) < std::fabs(e2.f)
-                               ? widen(e1, e2, target, p1, p2, p3, fn)
-                               : widen(e2, e1, target, p1, p2, p3, fn);
-        if (moved && moved_toward_zero) *moved_toward_zero = true;
+        if (std::fabs(e1.f) < std::fabs(e2.f)) {
+            widen(e1, e2, target, p1, p2, p3, fn);
+        } else {
+            widen(e2, e1, target, p1, p2, p3, fn);
+        }
     }
     return 0;
 }
@@ -81,7 +76,10 @@ double rtbis(double x1, double x2, double xacc, double p1, double p2, double p3,
         const double xmid = rtb + dx;
         fmid = fn(xmid, p1, p2, p3) - target;
         if (fmid <= 0.0) rtb = xmid;
-        if (std::fabs(dx) < xacc || fmid == 0.0) {
+        // Below 1 the accuracy is relative: an absolute 1e-5 would leave no digit of a small root
+        // (and of the t quantile, its square root).
+        const double accuracy = rtb > 0.0 && rtb < 1.0 ? xacc * rtb : xacc;
+        if (std::fabs(dx) < accuracy || fmid == 0.0) {
             if (ok) *ok = true;
             return rtb;
         }
@@ -92,10 +90,8 @@ double rtbis(double x1, double x2, double xacc, double p1, double p2, double p3,
 double bracketAndBisect(double target, double x1, double x2, double xacc, double p1, double p2,
                         double p3, TargetFunction fn, const char *not_found, bool *ok) {
     if (ok) *ok = false;
-    bool moved_toward_zero = false;
-    if (!zbrac(x1, x2, target, p1, p2, p3, fn, &moved_toward_zero)) return seterror(not_found);
-    const double accuracy = moved_toward_zero ? xacc * std::min(x1, x2) : xacc;
-    return rtbis(x1, x2, accuracy, p1, p2, p3, target, fn, ok);
+    if (!zbrac(x1, x2, target, p1, p2, p3, fn)) return seterror(not_found);
+    return rtbis(x1, x2, xacc, p1, p2, p3, target, fn, ok);
 }
 
 }  // namespace ormund

@@ -62,9 +62,7 @@ TEST(Zbrac, KeepsBothEndsAboveZero) {
     for (double target : targets) {
         clearError();
         double x1 = 1e-6, x2 = 0.5;
-        bool moved = false;
-        ASSERT_EQ(zbrac(x1, x2, target, 1.0, 0.0, 0.0, ratio, &moved), 1) << target;
-        EXPECT_TRUE(moved);
+        ASSERT_EQ(zbrac(x1, x2, target, 1.0, 0.0, 0.0, ratio), 1) << target;
         EXPECT_GT(std::fmin(x1, x2), 0.0);
         const double root = target / (1.0 - target);
         EXPECT_LE(std::fmin(x1, x2), root);

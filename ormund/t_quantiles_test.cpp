@@ -54,7 +54,8 @@ TEST(TQuantiles, Failures) {
     }
 }
 
-// probti is sqrt of an F quantile within 1e-5 below: its error is about 1e-5/(2|t|).
+// probti is sqrt of an F quantile F found within 1e-5 min(1, F) below: its error is about
+// 5e-6 min(|t|, 1/|t|).
 // ncti stops once its false-position step is below 1e-6; far in the tails nct's own error,
 // divided by a small density, leaves a few parts in a million.
 TEST(TQuantiles, AgreeWithReferenceGrid) {
@@ -72,7 +73,8 @@ TEST(TQuantiles, AgreeWithReferenceGrid) {
             &failed);
         EXPECT_FALSE(failed) << r.describe() << errorState().errmsg;
         if (central) {
-            EXPECT_TRUE(near(t, r["x"], 1e-5 / std::fabs(r["x"]), 2e-6)) << r.describe();
+            const double t0 = std::fabs(r["x"]);
+            EXPECT_TRUE(near(t, r["x"], 5e-6 * std::fmin(t0, 1.0 / t0), 2e-6)) << r.describe();
         } else {
             EXPECT_TRUE(near(t, r["x"], 1e-5, 1e-5)) << r.describe();
         }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 
 #include "text_variant.h"
 
@@ -28,7 +29,11 @@ int writeResult(char *buf, std::size_t priorLength, double rounded, Rounding rou
         return 1;
     }
     char text[32];
+    // The decimal point is '.' whatever locale the calling program has set.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = uselocale(cLocale);
     std::snprintf(text, sizeof text, "%.4g", rounded);
+    uselocale(previous);
     if (rounding == Rounding::Whole && rounded >= 5000.0) std::strcpy(text, "+5000");
     std::strcpy(buf, text);
     return 0;

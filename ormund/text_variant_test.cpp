@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -105,6 +106,21 @@ TEST(TextVariant, GetNAndGetPowerRejectArgumentsBeforeTheCall) {
     int rc = -1;
     EXPECT_EQ(run(thousandth, 0.125, kBlanks, &rc), "0.125");
     EXPECT_EQ(rc, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextVariant, WritesAPointUnderAnyLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    char buf[40];
+    std::strcpy(buf, kBlanks);
+    const int rc = Probnorm(buf, 1.96);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(rc, 0);
+    EXPECT_STREQ(buf, "0.975");
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ float pvalue(const fourfold &t, int tail)
     float h0 = hypgeom(t.n11, t.r1, t.r2, t.c1, t.c2);
     float lo, hi;
     xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
+    // Probabilities that are equal in exact arithmetic (equal column totals make the distribution
+    // symmetric) come out of the float log-gamma sums some units in the last place apart, more the
+    // larger n is; they still count as ties.
+    float tie = h0 * (1.0f + 1e-6f * (lngamma(t.n + 1.0f) + 1.0f));
     float left = 0.0f, right = 0.0f, two = 0.0f;
     for (float x = lo; x <= hi; x = x + 1.0f) {
         float h = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
@@ -146,7 +150,7 @@ float pvalue(const fourfold &t, int tail)
             left = left + h;
         if (x >= t.n11)
             right = right + h;
-        if (h <= h0)
+        if (h <= tie)
             two = two + h;
     }
     if (tail == 0)

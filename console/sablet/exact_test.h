@@ -29,7 +29,8 @@ void maketest(const fourfold &t, fvec &test, fvec &xs, fvec &prob, int &last, in
 // The test's value at the table's n11.
 float observedtest(const fourfold &t, const fvec &xs, const fvec &test, int last);
 
-// The p-value of the table's n11: left, right, or two-sided (points no more probable than n11).
+// The p-value of the table's n11: left, right, or two-sided (points no more probable than n11,
+// ties included).
 float pvalue(const fourfold &t, int tail);
 
 }  // namespace sablet

@@ -47,7 +47,7 @@ BackendKind ChooseBackend()
     bool display = HaveDisplay();
     if (envSet("QUANTARA_SHOWCMD") && display)
         return BackendKind::Window;
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+    if (isatty(STDIN_FILENO))
         return BackendKind::Terminal;
     if (inputIsData())
         return BackendKind::Streams;

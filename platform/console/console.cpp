@@ -22,6 +22,7 @@ std::atomic<bool> closeRequested{false};
 std::atomic<int> closeCode{0};
 bool quitPosted = false;
 int quitCode = 0;
+std::thread::id programThread;
 
 // The key test does its real work only once per time slice; a ticker thread raises the flag.
 std::atomic<bool> sliceDue{true};
@@ -100,6 +101,7 @@ Outcome RunProgram(Backend &b, const Program &program)
         return true;
     });
     activeInput = &input;
+    programThread = std::this_thread::get_id();
     closeRequested = false;
     quitPosted = false;
     keyWaiting = false;
@@ -202,6 +204,13 @@ void PostQuit(int code)
     quitCode = code;
 }
 
-void ExitProgram(int code) { throw ProgramEnd{EndReason::Exited, code}; }
+void ExitProgram(int code)
+{
+    // On the program's thread the run time unwinds it; from anywhere else the process ends at once.
+    if (activeBackend && std::this_thread::get_id() == programThread)
+        throw ProgramEnd{EndReason::Exited, code};
+    std::fflush(stdout);
+    std::exit(code);
+}
 
 }  // namespace platform::console

@@ -26,8 +26,9 @@ namespace platform::console {
 // Caption of the console (the window's title; the terminal's title).
 void SetCaption(const std::string &caption);
 
-// The standard formatted print; "\n" ends a line, "\r" returns to the start of the line, "\b" steps
-// back one column. Gives the number of characters written.
+// The standard formatted print, numbers in the C conventions ("0.05") in every console; "\n" ends a
+// line, "\r" returns to the start of the line, "\b" steps back one column. Gives the number of
+// characters written.
 int Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 int VPrintf(const char *format, va_list args);
 
@@ -39,7 +40,8 @@ int Scanf(const char *format, ...) __attribute__((format(scanf, 1, 2)));
 int VScanf(const char *format, va_list args);
 
 // Waits for one key and gives its character without echo ('\r' for Enter). Keys come from the
-// keyboard, not from what is left of a typed line. On plain streams it is the next input character
+// keyboard, not from what is left of a typed line; keys typed ahead (or pasted) while the program
+// computes go to its next read, line or key. On plain streams a key is the next input character
 // that is not a line end.
 int GetKey();
 
@@ -50,8 +52,9 @@ bool KeyHit();
 // The program's own quit request: the window closes when the program ends.
 void PostQuit(int code);
 
-// Ends the program from anywhere, with this exit code (after PostQuit or not: without it the window
-// stays open as inactive, as after a return from ConsoleMain).
+// Ends the program with this exit code (after PostQuit or not: without it the window stays open as
+// inactive, as after a return from ConsoleMain). On the program's thread it unwinds that thread; on
+// any other thread it ends the process at once.
 [[noreturn]] void ExitProgram(int code);
 
 }  // namespace platform::console

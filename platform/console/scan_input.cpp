@@ -32,43 +32,43 @@ bool ScanInput::skipSpace(bool fetch)
 
 namespace {
 
-// One conversion specification cut out of the format: "%*3ld", "%[^\n]", ...
+// One conversion cut out of the format: "%*3ld", "%[^\n]", ...
 struct Conversion {
-    std::string spec;
+    std::string text;
     bool suppressed = false;
     char kind = 0;
     std::string length;
 };
 
-// Reads the specification starting after '%'; gives the position after it, or nullptr when malformed.
+// Reads the conversion starting after '%'; gives the position after it, or nullptr when malformed.
 const char *parseConversion(const char *f, Conversion &c)
 {
-    c.spec = "%";
+    c.text = "%";
     if (*f == '*') {
         c.suppressed = true;
-        c.spec += *f++;
+        c.text += *f++;
     }
     while (std::isdigit(static_cast<unsigned char>(*f)))
-        c.spec += *f++;
+        c.text += *f++;
     while (*f && std::strchr("hljztLqm", *f)) {
         if (*f != 'm')
             c.length += *f;
-        c.spec += *f++;
+        c.text += *f++;
     }
     if (!*f)
         return nullptr;
     c.kind = *f;
-    c.spec += *f++;
+    c.text += *f++;
     if (c.kind == '[') {
         if (*f == '^')
-            c.spec += *f++;
+            c.text += *f++;
         if (*f == ']')
-            c.spec += *f++;
+            c.text += *f++;
         while (*f && *f != ']')
-            c.spec += *f++;
+            c.text += *f++;
         if (!*f)
             return nullptr;
-        c.spec += *f++;
+        c.text += *f++;
     }
     return f;
 }
@@ -134,7 +134,7 @@ int ScanInput::scan(const char *format, va_list args)
         if (!available)
             return converted ? converted : EOF;
         void *target = c.suppressed ? nullptr : va_arg(args, void *);
-        std::string directive = c.spec + "%n";
+        std::string directive = c.text + "%n";
         int used = -1;
         const char *text = buffer_.c_str() + pos_;
         if (c.suppressed)

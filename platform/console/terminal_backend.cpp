@@ -14,6 +14,7 @@ namespace platform::console::detail {
 namespace {
 
 termios savedMode;
+termios programMode;
 volatile std::sig_atomic_t modeSaved = 0;
 
 void restoreMode()
@@ -28,6 +29,22 @@ void restoreAndRaise(int sig)
     restoreMode();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+// Stopped from the keyboard the shell gets its terminal back as it was; on resuming, ours again.
+void stopped(int sig)
+{
+    restoreMode();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void resumed(int)
+{
+    if (modeSaved) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &programMode);
+        std::signal(SIGTSTP, stopped);
+    }
 }
 
 constexpr int kEscapeItem = -1;
@@ -48,12 +65,14 @@ TerminalBackend::TerminalBackend()
         modeSaved = 1;
         for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
             std::signal(sig, restoreAndRaise);
-        termios raw = savedMode;
-        raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-        raw.c_iflag &= ~(ICRNL | INLCR | IXON);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        programMode = savedMode;
+        programMode.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+        programMode.c_iflag &= ~(ICRNL | INLCR | IXON);
+        programMode.c_cc[VMIN] = 1;
+        programMode.c_cc[VTIME] = 0;
+        std::signal(SIGTSTP, stopped);
+        std::signal(SIGCONT, resumed);
+        tcsetattr(STDIN_FILENO, TCSANOW, &programMode);
     }
 }
 
@@ -62,6 +81,8 @@ TerminalBackend::~TerminalBackend()
     std::fflush(stdout);
     restoreMode();
     modeSaved = 0;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT})
+        std::signal(sig, SIG_DFL);
     for (int fd : wakePipe_)
         if (fd >= 0)
             close(fd);

@@ -26,7 +26,10 @@ public:
     IconControl(QWidget *parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {
         setObjectName(QStringLiteral("pvIcon"));
         setAlignment(Qt::AlignCenter);
-        setPixmap(QApplication::windowIcon().pixmap(32, 32));
+        // The program's own icon: the owner's (the main window's), else the application's.
+        const QWidget *owner = parent->window()->parentWidget();
+        const QIcon icon = owner != nullptr ? owner->window()->windowIcon() : QApplication::windowIcon();
+        setPixmap(icon.pixmap(32, 32));
     }
 
 protected:

@@ -9,7 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QMainWindow>
 
 namespace platform {
 namespace {
@@ -19,10 +19,10 @@ constexpr int kHelpLineUnits = 10;
 
 Qt::WindowFlags FlagsFor(std::uint32_t style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if ((style & kStyleCaption) == kStyleCaption)
-        flags |= Qt::WindowTitleHint;
-    else
-        flags |= Qt::FramelessWindowHint;
+    // Without a caption bar there is nowhere for the system menu or the boxes.
+    if ((style & kStyleCaption) != kStyleCaption)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
     if (style & kStyleSysMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & kStyleMinimizeBox)
@@ -70,8 +70,13 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
 
     // Positions are relative to the owner's client area, as a dialog's are.
     QPoint origin(DialogUnitsToPixelsX(resource.rect.x), DialogUnitsToPixelsY(resource.rect.y));
-    if (owner != nullptr)
-        origin += owner->mapToGlobal(QPoint(0, 0));
+    if (owner != nullptr) {
+        QPoint client = owner->mapToGlobal(QPoint(0, 0));
+        // A frame's client area starts below its menu bar.
+        if (auto *frame = qobject_cast<QMainWindow *>(owner); frame != nullptr && frame->menuWidget() != nullptr)
+            client.ry() += frame->menuWidget()->height();
+        origin += client;
+    }
     move(origin);
 
     for (QWidget *child : findChildren<QWidget *>())
@@ -109,11 +114,9 @@ bool DialogView::DialogKey(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button != nullptr && button->window() == this) {
-            button->click();
-        } else {
-            dialog_->PressEnter();
-        }
+        // Always the compute button, wherever the focus is, so Enter never closes the dialog
+        // and loses its inputs (Space presses a focused button).
+        dialog_->PressEnter();
         return true;
     case Qt::Key_Escape: dialog_->Command(2); return true;
     default: return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The window of a kit dialog ("pvView"): the template's controls, a help line at the
 // foot showing the focused control's help text, and the dialog keys: Enter presses the
-// focused push button or else the compute button, Escape is command 2, the close box
+// compute button (command 1 in a dialog without one), Escape is command 2, the close box
 // the system close.
 #include "platform/dialogkit/control_definitions.h"
 

@@ -48,11 +48,11 @@ int TComboBox::AddString(const char *text) {
 }
 
 void TComboBox::ClearList() {
+    // Empties the list and the edit.
     if (QComboBox *combo = Combo(GetHandle())) {
-        const QString shown = combo->currentText();
         combo->clear();
         if (combo->isEditable())
-            combo->setEditText(shown);
+            combo->setEditText(QString());
     }
 }
 
@@ -63,10 +63,12 @@ int TComboBox::GetCount() const {
 
 void TComboBox::SetSelIndex(int index) {
     QComboBox *combo = Combo(GetHandle());
-    if (combo == nullptr || index >= combo->count())
+    if (combo == nullptr)
         return;
-    combo->setCurrentIndex(index < 0 ? -1 : index);
-    if (index < 0 && combo->isEditable())
+    // An index that names no item clears the selection and the text, as -1 does.
+    const bool none = index < 0 || index >= combo->count();
+    combo->setCurrentIndex(none ? -1 : index);
+    if (none && combo->isEditable())
         combo->setEditText(QString());
 }
 

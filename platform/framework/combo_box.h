@@ -14,7 +14,8 @@ public:
     int AddString(const char *text);
     void ClearList();
     int GetCount() const;
-    // Selects item `index` and shows its text; -1 clears the selection and the text.
+    // Selects item `index` and shows its text; -1 (or an index past the list) clears the
+    // selection and the text.
     void SetSelIndex(int index);
     int GetSelIndex() const;
     std::string GetString(int index) const;

@@ -2,6 +2,8 @@
 // One QApplication for every test of this folder that needs widgets (they may share one process).
 #include <QApplication>
 
+#include "platform/system/numeric_locale.h"
+
 namespace platform::testing {
 
 inline QApplication &TestApp() {
@@ -11,6 +13,7 @@ inline QApplication &TestApp() {
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
         auto *a = new QApplication(argc, argv);
+        platform::UseCNumberFormat();
         a->setQuitOnLastWindowClosed(false);
         return a;
     }();

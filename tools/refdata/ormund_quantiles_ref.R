@@ -43,15 +43,16 @@ g$x <- fmt(mapply(function(p, df, d) if (d == 0) qt(p, df) else qt(p, df, ncp = 
                   g$p, g$df, g$delta))
 write_ref(g, "ormund_t_quantiles.csv")
 
-# Quantiles whose root lies below the searches' fixed lower starts (1e-6 for F and gamma, 1e-10
-# for beta), or where the t quantile comes from an F quantile that small.
+# Small quantiles: roots below the searches' fixed lower starts (1e-6 for F and gamma, 1e-10 for
+# beta), small F roots, and t quantiles near 0, which are square roots of small F quantiles.
 small <- data.frame(
-  func = c("probchii", "probchii", "probfi", "probfi", "probfi", "ncbetainv", "ncbetainv",
-           "probti", "probti", "probti", "ncgammai"),
-  p = c(0.0005, 1e-9, 1e-7, 0.01, 1e-8, 0.5, 0.3, 0.5001, 0.4999, 0.50000001, 1e-6),
-  a = c(1, 2, 2, 0.5, 1, 0.01, 0.02, 10, 3, 1, 0.5),
-  b = c(0, 0, 10, 10, 5, 1, 2, 0, 0, 0, 1),
-  c = c(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))
+  func = c("probchii", "probchii", "probfi", "probfi", "probfi", "probfi", "ncbetainv", "ncbetainv",
+           "probti", "probti", "probti", "probti", "probti", "ncgammai"),
+  p = c(0.0005, 1e-9, 1e-7, 0.01, 1e-8, 1e-4, 0.5, 0.3, 0.5001, 0.4999, 0.50000001, 0.501, 0.497,
+        1e-6),
+  a = c(1, 2, 2, 0.5, 1, 2, 0.01, 0.02, 10, 3, 1, 10, 3, 0.5),
+  b = c(0, 0, 10, 10, 5, 10, 1, 2, 0, 0, 0, 0, 0, 1),
+  c = c(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))
 small$x <- fmt(mapply(function(f, p, a, b, c) switch(f,
   probchii = qchisq(p, a),
   # R's qf loses such small roots; F = (b/a) x/(1 - x) with x the beta quantile.

@@ -1,0 +1,203 @@
+#include "console/sablet/exact_test.h"
+
+#include "console/sablet/logprob.h"
+#include "console/sablet/refdata.h"
+#include "console/sablet/test_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+using namespace sablet;
+using sablet::testing::readcsv;
+using sablet::testing::Row;
+
+namespace {
+
+fourfold margins(float r1, float r2, float c1, float c2)
+{
+    fourfold t;
+    t.r1 = r1, t.r2 = r2, t.c1 = c1, t.c2 = c2, t.n = r1 + r2;
+    return t;
+}
+
+struct Built {
+    fvec test = allocvec(kVectorCount), xs = allocvec(kVectorCount), prob = allocvec(kVectorCount);
+    int last = -1;
+    std::string said;
+};
+
+Built build(const fourfold &t, int tail, float alpha)
+{
+    Built b;
+    testio().said.clear();
+    maketest(t, b.test, b.xs, b.prob, b.last, tail, alpha);
+    b.said = testio().said;
+    return b;
+}
+
+// Consecutive rows that share the values of `keys`.
+std::vector<std::vector<Row>> groups(const std::vector<Row> &rows, std::vector<std::string> keys)
+{
+    std::vector<std::vector<Row>> out;
+    for (const Row &r : rows) {
+        bool same = !out.empty();
+        for (const auto &k : keys)
+            same = same && out.back().front().at(k) == r.at(k);
+        if (!same)
+            out.emplace_back();
+        out.back().push_back(r);
+    }
+    return out;
+}
+
+TEST(ExactTest, NullProbabilitiesMatchTheHypergeometric)
+{
+    auto sets = groups(readcsv("sablet_hypergeom.csv"), {"r1", "r2", "c1"});
+    ASSERT_FALSE(sets.empty());
+    for (const auto &set : sets) {
+        const Row &m = set.front();
+        Built b = build(margins(m.at("r1"), m.at("r2"), m.at("c1"), m.at("c2")), 0, 0.05f);
+        ASSERT_EQ(b.last + 1, static_cast<int>(set.size())) << m.at("r1") << " " << m.at("c1");
+        for (size_t i = 0; i < set.size(); ++i) {
+            double ref = set[i].at("prob");
+            EXPECT_EQ(b.xs[i], set[i].at("x"));
+            EXPECT_NEAR(b.prob[i], ref, 1e-4 * ref + 1e-30)
+                << "r1=" << m.at("r1") << " r2=" << m.at("r2") << " c1=" << m.at("c1") << " x=" << b.xs[i];
+        }
+    }
+}
+
+TEST(ExactTest, PValuesMatchFishersExactTest)
+{
+    for (const Row &r : readcsv("sablet_fisher.csv")) {
+        fourfold t;
+        t.n11 = r.at("n11"), t.n12 = r.at("n12"), t.n21 = r.at("n21"), t.n22 = r.at("n22");
+        filltotals(t);
+        const char *names[] = {"left", "right", "two"};
+        for (int tail = 0; tail < 3; ++tail) {
+            double ref = r.at(names[tail]);
+            // single precision: the float log-gamma's error grows with n
+            EXPECT_NEAR(pvalue(t, tail), ref, 1e-5 + 1e-4 * ref + 1e-6 * t.n)
+                << names[tail] << " " << t.n11 << " " << t.n12 << " " << t.n21 << " " << t.n22;
+        }
+    }
+}
+
+TEST(ExactTest, CriticalFunctionsMatchTheReference)
+{
+    int compared = 0;
+    for (const auto &set : groups(readcsv("sablet_critical.csv"), {"r1", "r2", "c1", "tail", "alpha"})) {
+        const Row &m = set.front();
+        int tail = static_cast<int>(m.at("tail"));
+        Built b = build(margins(m.at("r1"), m.at("r2"), m.at("c1"), m.at("c2")), tail,
+                        static_cast<float>(m.at("alpha")));
+        if (!b.said.empty())
+            continue;  // the split search found no acceptable test: checked on its own below
+        ASSERT_EQ(b.last + 1, static_cast<int>(set.size()));
+        for (size_t i = 0; i < set.size(); ++i)
+            EXPECT_NEAR(b.test[i], set[i].at("phi"), 2e-3)
+                << "r1=" << m.at("r1") << " r2=" << m.at("r2") << " c1=" << m.at("c1") << " tail=" << tail
+                << " alpha=" << m.at("alpha") << " x=" << b.xs[i];
+        ++compared;
+    }
+    EXPECT_GT(compared, 150);
+}
+
+// The UMPU test's two defining properties, with the reference's null probabilities: size alpha, and
+// rejection as likely as alpha times the null mean (its power has a minimum at the null).
+TEST(ExactTest, TwoSidedTestHasSizeAlphaAndIsUnbiased)
+{
+    auto sets = groups(readcsv("sablet_hypergeom.csv"), {"r1", "r2", "c1"});
+    for (float alpha : {0.01f, 0.05f, 0.2f}) {
+        for (const auto &set : sets) {
+            const Row &m = set.front();
+            Built b = build(margins(m.at("r1"), m.at("r2"), m.at("c1"), m.at("c2")), 2, alpha);
+            if (!b.said.empty())
+                continue;
+            double size = 0, moment = 0, mean = 0;
+            for (size_t i = 0; i < set.size(); ++i) {
+                double p = set[i].at("prob"), x = set[i].at("x");
+                size += b.test[i] * p;
+                moment += b.test[i] * p * x;
+                mean += p * x;
+                EXPECT_GE(b.test[i], -1e-6f);
+                EXPECT_LE(b.test[i], 1.0f + 1e-6f);
+            }
+            EXPECT_NEAR(size, alpha, 2e-5) << m.at("r1") << " " << m.at("r2") << " " << m.at("c1");
+            EXPECT_NEAR(moment, alpha * mean, 2e-5 * (1 + mean)) << m.at("r1") << " " << m.at("c1");
+        }
+    }
+}
+
+TEST(ExactTest, BalancedMarginsGiveTheSymmetricSplit)
+{
+    Built b = build(margins(5, 5, 5, 5), 2, 0.05f);
+    const double ref[] = {1, 25, 100, 100, 25, 1};
+    ASSERT_EQ(b.last, 5);
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_NEAR(b.prob[size_t(i)], ref[i] / 252.0, 1e-6);
+    EXPECT_TRUE(b.said.empty());
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_NEAR(b.test[size_t(i)], b.test[size_t(5 - i)], 1e-5);
+}
+
+TEST(ExactTest, OneSupportPointAndSmallAlpha)
+{
+    Built single = build(margins(0, 6, 3, 3), 2, 0.05f);
+    EXPECT_EQ(single.last, 0);
+    EXPECT_FLOAT_EQ(single.test[0], 0.05f);
+
+    Built left = build(margins(5, 5, 5, 5), 0, 0.001f);  // alpha below prob[0]
+    EXPECT_NEAR(left.test[0], 0.001 * 252.0, 1e-4);
+    for (int i = 1; i <= left.last; ++i)
+        EXPECT_EQ(left.test[size_t(i)], 0.0f);
+}
+
+// Each tail's boundary value comes out exactly 0 (probabilities exact in binary): no point lies
+// strictly between 0 and 1, and the test must stay inside the support (no index below 0 or past the
+// last point).
+TEST(ExactTest, TwoSidedTestWithoutFractionalPointsStaysInside)
+{
+    fourfold t = margins(3, 3, 3, 3);
+    fvec prob = {0.25f, 0.25f, 0.25f, 0.25f, 7.0f, 7.0f};
+    fvec xs = {0, 1, 2, 3, 7.0f, 7.0f};
+    fvec test = {9, 9, 9, 9, 7.0f, 7.0f};
+    int j = -5, k = -5;
+    EXPECT_FALSE(twosidedtest(t, 0.25f, 0.25f, 3, prob, test, xs, j, k));
+    EXPECT_EQ(j, -5);
+    EXPECT_EQ(k, -5);
+    const fvec expected = {1, 0, 0, 1, 7.0f, 7.0f};
+    EXPECT_EQ(test, expected);
+
+    // The split search treats that split as unacceptable and goes on to one it can solve.
+    testio().said.clear();
+    umpusplit(t, 0.5f, 3, prob, test, xs);
+    double size = 0, moment = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_GE(test[i], 0.0f);
+        EXPECT_LE(test[i], 1.0f);
+        size += test[i] * prob[i];
+        moment += test[i] * prob[i] * xs[i];
+    }
+    EXPECT_NEAR(size, 0.5, 1e-6);
+    EXPECT_NEAR(moment, 0.5 * 1.5, 1e-6);
+    EXPECT_EQ(testio().said, "");
+    EXPECT_EQ(test[4], 7.0f);
+}
+
+TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
+{
+    Built b;
+    try {
+        maketest(margins(1200, 1200, 1200, 1200), b.test, b.xs, b.prob, b.last, 0, 0.05f);
+        FAIL() << "no stop";
+    } catch (const Stopped &s) {
+        EXPECT_EQ(s.message, "too many floats for a vector: n > 1000");
+    }
+    EXPECT_THROW(allocvec(1001), Stopped);
+    EXPECT_EQ(allocvec(1000).size(), 1002u);
+}
+
+}  // namespace

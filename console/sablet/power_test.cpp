@@ -1,0 +1,102 @@
+#include "console/sablet/power_designs.h"
+
+#include "console/sablet/exact_test.h"
+#include "console/sablet/power_grid.h"
+#include "console/sablet/refdata.h"
+#include "console/sablet/test_io.h"
+
+#include <gtest/gtest.h>
+
+using namespace sablet;
+using sablet::testing::readcsv;
+using sablet::testing::Row;
+
+namespace {
+
+fourfold table(float n11, float n12, float n21, float n22)
+{
+    fourfold t;
+    t.n11 = n11, t.n12 = n12, t.n21 = n21, t.n22 = n22;
+    filltotals(t);
+    return t;
+}
+
+struct PowerRun {
+    fvec power = allocvec(kVectorCount);
+    int nlambda = 0;
+    fvec w = allocvec(kVectorCount);
+};
+
+PowerRun run(const fourfold &observed, int margins, int tail, float alpha)
+{
+    fvec test = allocvec(kVectorCount), xs = allocvec(kVectorCount), prob = allocvec(kVectorCount);
+    fvec cpr = allocvec(kVectorCount), p1 = allocvec(kVectorCount), p2 = allocvec(kVectorCount);
+    PowerRun r;
+    int last = 0;
+    maketest(observed, test, xs, prob, last, tail, alpha);
+    makegrid(observed, r.w, cpr, p1, p2, r.nlambda);
+    fourfold work = observed;
+    WorkVectors wv;
+    if (margins == 2)
+        powerindep(observed, xs, test, last, r.w, r.nlambda, r.power);
+    else if (margins == 1)
+        powercomp(observed, work, r.w, r.nlambda, tail, alpha, wv, r.power);
+    else
+        powerdouble(observed, work, r.w, r.nlambda, tail, alpha, wv, r.power);
+    return r;
+}
+
+// The 24 grid points and the observed one under each design, against the reference's exact sums.
+TEST(Power, MatchesTheReferenceUnderTheThreeDesigns)
+{
+    auto rows = readcsv("sablet_power.csv");
+    ASSERT_EQ(rows.size() % 25, 0u);
+    for (size_t at = 0; at < rows.size(); at += 25) {
+        const Row &c = rows[at];
+        fourfold t = table(c.at("n11"), c.at("n12"), c.at("n21"), c.at("n22"));
+        int margins = int(c.at("margins")), tail = int(c.at("tail"));
+        PowerRun r = run(t, margins, tail, float(c.at("alpha")));
+        ASSERT_EQ(r.nlambda, 24);
+        for (int i = 0; i <= 24; ++i)
+            EXPECT_NEAR(r.power[size_t(i)], rows[at + size_t(i)].at("power"), 5e-4)
+                << "table " << t.n11 << " " << t.n12 << " " << t.n21 << " " << t.n22 << " margins " << margins
+                << " tail " << tail << " index " << i;
+    }
+}
+
+// Every term of the first grid point's log-sum lies far below -ln(9.9e37): a sum started from that
+// floor instead of its first term showed a power of 1.000 here.
+TEST(Power, TinyCrossProductRatiosGiveNoPower)
+{
+    PowerRun r = run(table(80, 20, 40, 10), 2, 1, 0.05f);
+    EXPECT_LT(r.power[0], 5e-4f);
+    EXPECT_LT(r.power[1], 5e-4f);
+}
+
+// The observed point lies strictly inside the grid's range; at the ends it is pulled in by h/20.
+TEST(Power, GridKeepsTheObservedPointInsideItsRange)
+{
+    struct Case {
+        fourfold t;
+        int below;  // the observed w lies below this grid point (-1: above the last)
+    };
+    const Case cases[] = {{table(0, 4, 3, 2), 4}, {table(1, 4, 4, 1), 8}, {table(5, 0, 0, 5), -1}};
+    for (const Case &c : cases) {
+        fvec w = allocvec(kVectorCount), cpr = allocvec(kVectorCount), p1 = allocvec(kVectorCount),
+             p2 = allocvec(kVectorCount);
+        int nlambda = 0;
+        makegrid(c.t, w, cpr, p1, p2, nlambda);
+        EXPECT_EQ(nlambda, 24);
+        float h = w[1] - w[0];
+        for (int i = 1; i < nlambda; ++i)
+            EXPECT_NEAR(w[size_t(i)] - w[size_t(i - 1)], h, 1e-5);
+        EXPECT_GT(w[24], w[0] - h);
+        EXPECT_LT(w[24], w[23] + h);
+        if (c.below >= 0)
+            EXPECT_LT(w[24], w[size_t(c.below)]) << c.t.n11;
+        else
+            EXPECT_NEAR(w[24], w[23] + 0.95f * h, 1e-4);
+    }
+}
+
+}  // namespace

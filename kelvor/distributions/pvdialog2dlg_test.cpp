@@ -1,0 +1,200 @@
+#include "kelvor/distributions/pvdialog2dlg.h"
+
+#include "platform/dialogkit/dialog_driver.h"
+#include "platform/framework/deferred_delete.h"
+#include "platform/system/help_engine.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kelvor {
+namespace {
+
+using platform::DialogDriver;
+
+class NormalDialogTest : public ::testing::Test {
+protected:
+    DialogDriver Open() {
+        auto *dialog = new PVdialog2Dlg(nullptr, 100);
+        dialog->Create();
+        opened.push_back(dialog->LifeToken());
+        return DialogDriver(*dialog);
+    }
+    void TearDown() override {
+        for (platform::PVDialog *d : platform::OpenDialogs())
+            d->CloseView(2);
+        platform::RunDeferredDeletions();
+        platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0);
+    }
+    static void Type(DialogDriver &d, const char *x, const char *mean, const char *sd) {
+        d.SetText(101, x);
+        d.SetText(102, mean);
+        d.SetText(103, sd);
+    }
+    std::vector<std::weak_ptr<const void>> opened;
+};
+
+struct Reference {
+    std::string x, mean, sd, shown;
+};
+
+// P(X < x) from mpmath, to 3 decimals (tools/refdata/normal_dialog.py).
+std::vector<Reference> References() {
+    std::ifstream in(QUANTARA_REFDATA_DIR "/normal_dialog.csv");
+    std::vector<Reference> rows;
+    std::string line;
+    std::getline(in, line);
+    auto unquote = [](std::string s) { return s.substr(1, s.size() - 2); };
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        std::string cell[5];
+        for (auto &c : cell)
+            std::getline(row, c, ',');
+        rows.push_back({unquote(cell[0]), unquote(cell[1]), unquote(cell[2]), unquote(cell[4])});
+    }
+    return rows;
+}
+
+TEST_F(NormalDialogTest, OpensAsItsTemplateSays) {
+    DialogDriver d = Open();
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(d.Caption(), "N( mean, std dev)");
+    for (int id : {101, 102, 103})
+        EXPECT_EQ(d.Text(id), "") << id;
+    EXPECT_TRUE(d.IsReadOnly(104));
+    EXPECT_EQ(d.Text(105), "&go");
+    EXPECT_EQ(d.Text(1), "&Q");
+    EXPECT_EQ(d.Text(107), "&H");
+}
+
+TEST_F(NormalDialogTest, ComputesTheProbabilityBelowX) {
+    DialogDriver d = Open();
+    const auto refs = References();
+    ASSERT_FALSE(refs.empty());
+    for (const Reference &r : refs) {
+        Type(d, r.x.c_str(), r.mean.c_str(), r.sd.c_str());
+        d.Press(105);
+        EXPECT_EQ(d.Text(104).toStdString(), r.shown) << r.x << " " << r.mean << " " << r.sd;
+    }
+}
+
+struct BadInput {
+    const char *x, *mean, *sd;
+    const char *shownX, *shownMean, *shownSd;
+};
+
+const BadInput kBadInputs[] = {
+    {"1.96", "0", "0", "1.96", "0", "s>0.0"},
+    {"1.96", "0", "-2", "1.96", "0", "s>0.0"},
+    {"1.96", "0", "", "1.96", "0", "Error"},
+    {"1.96", "0", "abc", "1.96", "0", "Error"}, // keeps its "Error": sd is still 1
+    {"12a", "0", "1", "Error", "0", "1"},
+    {"1", " ", "1", "1", "Error", "1"},
+    {"1.5 ", "0", "1", "Error", "0", "1"},
+    {"1", "0", "1e999", "1", "0", "Error"}, // beyond the range of a double
+    {"inf", "0", "1", "Error", "0", "1"},
+    {"", "", "", "Error", "Error", "Error"},
+};
+
+TEST_F(NormalDialogTest, BadInputMarksItsFieldAndTheResult) {
+    DialogDriver d = Open();
+    for (const BadInput &c : kBadInputs) {
+        d.SetText(104, "");
+        Type(d, c.x, c.mean, c.sd);
+        d.Press(105);
+        EXPECT_EQ(d.Text(101), c.shownX) << c.x << "|" << c.mean << "|" << c.sd;
+        EXPECT_EQ(d.Text(102), c.shownMean) << c.x << "|" << c.mean << "|" << c.sd;
+        EXPECT_EQ(d.Text(103), c.shownSd) << c.x << "|" << c.mean << "|" << c.sd;
+        EXPECT_EQ(d.Text(104), "Error") << c.x << "|" << c.mean << "|" << c.sd;
+    }
+}
+
+TEST_F(NormalDialogTest, RepeatsAndRecoversAfterAnError) {
+    DialogDriver d = Open();
+    Type(d, "1.96", "0", "1");
+    d.Press(105);
+    d.Press(105);
+    EXPECT_EQ(d.Text(104), "0.975");
+    d.SetText(101, "12a");
+    d.Press(105);
+    EXPECT_EQ(d.Text(101), "Error");
+    EXPECT_EQ(d.Text(104), "Error");
+    d.SetText(101, "1.96");
+    d.Press(105);
+    EXPECT_EQ(d.Text(104), "0.975");
+}
+
+TEST_F(NormalDialogTest, TwoDialogsKeepTheirOwnFields) {
+    DialogDriver a = Open();
+    DialogDriver b = Open();
+    Type(a, "1.96", "0", "1");
+    Type(b, "1", "1", "2");
+    a.Press(105);
+    b.Press(105);
+    EXPECT_EQ(a.Text(104), "0.975");
+    EXPECT_EQ(b.Text(104), "0.5");
+    a.Press(1);
+    platform::RunDeferredDeletions();
+    EXPECT_TRUE(a.IsDeleted());
+    b.SetText(101, "-1.96");
+    b.SetText(102, "0");
+    b.SetText(103, "1");
+    b.Press(105);
+    EXPECT_EQ(b.Text(104), "0.025");
+}
+
+TEST_F(NormalDialogTest, EnterComputesAndEscapeCloses) {
+    DialogDriver d = Open();
+    Type(d, "1.96", "0", "1");
+    d.Focus(103);
+    d.PressEnter();
+    EXPECT_EQ(d.Text(104), "0.975");
+    EXPECT_TRUE(d.IsOpen());
+    d.PressEscape();
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_FALSE(d.IsDeleted()); // deleted only after the message that closed it
+    platform::RunDeferredDeletions();
+    EXPECT_TRUE(d.IsDeleted());
+}
+
+TEST_F(NormalDialogTest, QuitAndTheCloseBoxEndTheDialog) {
+    DialogDriver quit = Open();
+    quit.Press(1);
+    EXPECT_FALSE(quit.IsOpen());
+    DialogDriver box = Open();
+    box.CloseBySystem();
+    EXPECT_FALSE(box.IsOpen());
+    platform::RunDeferredDeletions();
+    EXPECT_TRUE(quit.IsDeleted());
+    EXPECT_TRUE(box.IsDeleted());
+}
+
+TEST_F(NormalDialogTest, HelpOpensItsTopic) {
+    DialogDriver d = Open();
+    d.Press(107);
+    ASSERT_NE(platform::HelpViewer(), nullptr);
+    const std::string text = platform::HelpViewerText();
+    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
+    EXPECT_NE(text.find("1013"), std::string::npos) << text;
+}
+
+TEST_F(NormalDialogTest, ShowsTheHelpLineOfTheFocusedControl) {
+    DialogDriver d = Open();
+    const std::pair<int, const char *> lines[] = {
+        {101, "Normal variate with mean and std dev"},
+        {102, "mean of x"},
+        {103, "standard deviation of x"},
+        {104, "prob( X < x )"},
+        {105, ""},
+    };
+    for (const auto &[id, line] : lines) {
+        d.Focus(id);
+        EXPECT_EQ(d.HelpLine(), line) << id;
+    }
+}
+
+} // namespace
+} // namespace kelvor

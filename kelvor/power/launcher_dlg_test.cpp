@@ -1,0 +1,131 @@
+// The launchers start their program by name, maximised, and show nothing either way.
+#include "kelvor/power/pvfennickdlg.h"
+#include "kelvor/power/pvfetpowdlg.h"
+#include "kelvor/shell/command_table.h"
+#include "platform/dialogkit/pv_dialog.h"
+#include "platform/dialogkit/dialog_driver.h"
+#include "platform/framework/deferred_delete.h"
+#include "platform/framework/gui_test_app.h"
+#include "platform/framework/window_system_keys.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kelvor {
+namespace {
+
+struct LauncherCase {
+    int command;
+    const char *caption;
+    const char *label;
+};
+
+const LauncherCase launchers[] = {
+    {1032, "Fishers Exact Test Power",
+     "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test"},
+    {1030, "One Way Anova Power",
+     "This dialog starts up a standalone program for the One Way Analysis of Variance"},
+};
+
+// PATH holds only a directory of our own while a test runs.
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::testing::GuiTestApp();
+        ASSERT_TRUE(bin.isValid());
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath);
+        platform::RunDeferredDeletions();
+    }
+
+    // A stand-in program that notes how it was started.
+    QString InstallProbe(const QString &name) {
+        const QString marker = bin.filePath(name + ".ran");
+        QFile script(bin.filePath(name));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$QUANTARA_SHOWCMD $#\" > '%1'\n").arg(marker).toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return marker;
+    }
+
+    static QString WaitForFile(const QString &path) {
+        QFile f(path);
+        platform::testing::WaitUntil([&f] { return f.exists() && f.size() > 0; });
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(f.readAll()).trimmed();
+    }
+
+    QTemporaryDir bin;
+    QByteArray savedPath;
+};
+
+TEST_F(LauncherTest, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
+    QWidget mainWindow;
+    for (const LauncherCase &c : launchers) {
+        const DialogCommand *row = FindDialogCommand(c.command);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->open, nullptr);
+        row->open(mainWindow, row->templateId);
+        ASSERT_FALSE(platform::OpenDialogs().empty());
+        platform::DialogDriver d(*platform::OpenDialogs().back());
+        EXPECT_EQ(d.Caption(), c.caption);
+        QStringList labels;
+        for (const QLabel *label : d.Window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(c.label)) << c.caption;
+        EXPECT_EQ(d.Text(101), "&Go");
+        EXPECT_EQ(d.Text(1), "&Q");
+        EXPECT_EQ(d.Text(103), "&H");
+        d.Press(1);
+        platform::RunDeferredDeletions();
+        EXPECT_TRUE(d.IsDeleted()) << c.caption;
+    }
+}
+
+TEST_F(LauncherTest, GoStartsTheProgramMaximisedWithoutArgumentsEachPress) {
+    const QString marker = InstallProbe("kelvor-launch-probe");
+    auto *dlg = new LauncherDlg(nullptr, 3000, nullptr, {"kelvor-launch-probe.exe", 1010});
+    dlg->Create();
+    platform::DialogDriver d(*dlg);
+    d.Press(101);
+    EXPECT_EQ(WaitForFile(marker), "maximized 0");
+    QFile::remove(marker);
+    d.Press(101);
+    EXPECT_EQ(WaitForFile(marker), "maximized 0");
+    EXPECT_TRUE(d.IsOpen());
+}
+
+TEST_F(LauncherTest, AMissingProgramChangesNothingOnScreen) {
+    auto *dlg = new LauncherDlg(nullptr, 3200, nullptr, {"kelvor-no-such-program.exe", 1017});
+    dlg->Create();
+    platform::DialogDriver d(*dlg);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    d.Press(101);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(d.Caption(), "One Way Anova Power");
+}
+
+TEST_F(LauncherTest, EnterPressesGo) {
+    const QString marker = InstallProbe("kelvor-launch-probe");
+    auto *dlg = new LauncherDlg(nullptr, 3200, nullptr, {"kelvor-launch-probe.exe", 1017});
+    dlg->Create();
+    platform::DialogDriver d(*dlg);
+    d.PressEnter();
+    EXPECT_EQ(WaitForFile(marker), "maximized 0");
+    EXPECT_TRUE(d.IsOpen());
+}
+
+} // namespace
+} // namespace kelvor

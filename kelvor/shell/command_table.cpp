@@ -1,0 +1,75 @@
+// One row per dialog command of menu 99. To add a dialog class, include its header
+// here and replace the row's nullptr by Open<ItsClass>.
+#include "kelvor/shell/command_table.h"
+
+#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/power/pvfennickdlg.h"
+#include "kelvor/power/pvfetpowdlg.h"
+#include "kelvor/shell/pvaboutdlg.h"
+
+#include <algorithm>
+
+namespace kelvor {
+namespace {
+
+constexpr DialogCommand commands[] = {
+    // command template  opens
+    {1001, 2900, nullptr}, // PVdialog1Dlg
+    {1002, 100, Open<PVdialog2Dlg>},
+    {1003, 200, nullptr},  // PVdialog3Dlg
+    {1004, 300, nullptr},  // PVdialog4Dlg
+    {1005, 400, nullptr},  // PVdialog5Dlg
+    {1006, 500, nullptr},  // PVdialog6Dlg
+    {1007, 600, nullptr},  // PVdialog7Dlg
+    {1008, 700, nullptr},  // PVdialog8Dlg
+    {1009, 800, nullptr},  // PVdialog9Dlg
+    {1010, 900, nullptr},  // PVdialog10Dlg
+    {1011, 1000, nullptr}, // PVdialog11Dlg
+    {1012, 1100, nullptr}, // PVdialog12Dlg
+    {1013, 1200, nullptr}, // PVdialog14Dlg
+    {1014, 1300, nullptr}, // PVdialog15Dlg
+    {1015, 1400, nullptr}, // PVdialog16Dlg
+    {1016, 1500, nullptr}, // PVdialog17Dlg
+    {1017, 1600, nullptr}, // PVdialog18Dlg
+    {1018, 1700, nullptr}, // PVdialog19Dlg
+    {1019, 1800, nullptr}, // PVdialog20Dlg
+    {1020, 3500, nullptr}, // PVbetaqdlgDlg
+    {1021, 3600, nullptr}, // PVbinomialDlg
+    {1022, 4000, nullptr}, // PVpoissonDlg
+    {1023, 3900, nullptr}, // PVnegbinDlg
+    {1024, 3700, nullptr}, // PVhypergeoDlg
+    {1025, 3800, nullptr}, // PVmultinomDlg
+    {1026, 2100, nullptr}, // PVpower1zDlg
+    {1027, 2200, nullptr}, // PVpower2zDlg
+    {1028, 2000, nullptr}, // PVpowert1Dlg
+    {1029, 1900, nullptr}, // PVpowerDlg
+    {1030, 3200, Open<PVfennickDlg>},
+    {1031, 2300, nullptr}, // PVmarrickp1p2Dlg
+    {1032, 3000, Open<PVfetpowDlg>},
+    {1033, 3300, nullptr}, // PVwilcoxpDlg
+    {1034, 4400, nullptr}, // PVwestmeanDlg
+    {1035, 4500, nullptr}, // PVwestpropDlg
+    {1036, 2400, nullptr}, // PVztest1_dlgDlg
+    {1037, 2500, nullptr}, // PVttest1_dlgDlg
+    {1038, 2700, nullptr}, // PVztest_dlgDlg
+    {1039, 2600, nullptr}, // PVttest_dlgDlg
+    {1040, 4300, nullptr}, // PVptest1_dlgDlg
+    {1041, 4100, nullptr}, // PVexactp1_dlgDlg
+    {1042, 4200, nullptr}, // PVptest_dlgDlg
+    {1043, 3100, nullptr}, // PVfetwDlg
+    {1044, 3400, nullptr}, // PVwilcox2xktestDlg
+    {1045, 4600, nullptr}, // PVgoodfitDlg
+    {1046, 4700, nullptr}, // PVrxctableDlg
+    {1048, 2800, Open<PVaboutDlg>},
+};
+
+} // namespace
+
+std::span<const DialogCommand> DialogCommands() { return commands; }
+
+const DialogCommand *FindDialogCommand(int command) {
+    const auto it = std::ranges::find(commands, command, &DialogCommand::command);
+    return it == std::end(commands) ? nullptr : &*it;
+}
+
+} // namespace kelvor
