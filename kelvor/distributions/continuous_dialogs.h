@@ -1,5 +1,5 @@
-// The nineteen continuous distribution dialog classes the menus Normal, T dist, Chi square
-// and F and Beta open (the twentieth, PVdialog2Dlg, is the shell's worked example).
+// The twenty continuous distribution dialog classes the menus Normal, T dist, Chi square
+// and F and Beta open.
 #ifndef KELVOR_DISTRIBUTIONS_CONTINUOUS_DIALOGS_H
 #define KELVOR_DISTRIBUTIONS_CONTINUOUS_DIALOGS_H
 
@@ -9,6 +9,7 @@
 namespace kelvor {
 
 using PVdialog1Dlg = ContinuousDialogOf<forms::kStandardNormalProb>;
+using PVdialog2Dlg = ContinuousDialogOf<forms::kMeanStdProb>;
 using PVdialog3Dlg = ContinuousDialogOf<forms::kStandardNormalQuantile>;
 using PVdialog4Dlg = ContinuousDialogOf<forms::kNormalQuantile>;
 using PVdialog5Dlg = ContinuousDialogOf<forms::kCentralTProb>;

@@ -27,6 +27,12 @@ constexpr unsigned long kFBetaHelp = 1008;
 
 // Normal
 
+const ContinuousForm kMeanStdProb = {
+    .templateId = 100, .computeId = 105, .helpId = 107, .resultId = 104, .helpContext = kNormalHelp,
+    .inputs = {Free(101, 0.0), Free(102, 0.0), Rule(103, 1.0, kPositive, "s>0.0")},
+    .compute = [](const FormValues &v) { return TextVariantResult(Probnorm, (v[0] - v[1]) / v[2]); },
+};
+
 const ContinuousForm kStandardNormalProb = {
     .templateId = 2900, .computeId = 103, .helpId = 105, .resultId = 102, .helpContext = kNormalHelp,
     .inputs = {Free(101, 0.0)},
@@ -165,7 +171,7 @@ const ContinuousForm kBetaQuantile = {
 
 const ContinuousForm *FindForm(int templateId) {
   static const ContinuousForm *const all[] = {
-      &kStandardNormalProb, &kStandardNormalQuantile, &kNormalQuantile,
+      &kStandardNormalProb, &kMeanStdProb, &kStandardNormalQuantile, &kNormalQuantile,
       &kCentralTProb, &kCentralTQuantile, &kNoncentralTProb, &kNoncentralTQuantile,
       &kChiSquareProb, &kChiSquareQuantile, &kNoncentralChiProb, &kNoncentralChiQuantile,
       &kGammaProb, &kGammaQuantile,

@@ -8,6 +8,7 @@
 namespace kelvor::forms {
 
 extern const ContinuousForm kStandardNormalProb;      // 2900, PVdialog1Dlg
+extern const ContinuousForm kMeanStdProb;             // 100,  PVdialog2Dlg
 extern const ContinuousForm kStandardNormalQuantile;  // 200,  PVdialog3Dlg
 extern const ContinuousForm kNormalQuantile;          // 300,  PVdialog4Dlg
 extern const ContinuousForm kCentralTProb;            // 400,  PVdialog5Dlg

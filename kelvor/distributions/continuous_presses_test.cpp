@@ -32,6 +32,12 @@ std::ostream &operator<<(std::ostream &os, const Press &p) {
 
 // The dialogs' own examples and rules.
 const Press kExamples[] = {
+    // normal probability with mean and standard deviation
+    {100, {"1.96", "0", "1"}, "0.975"},
+    {100, {"1.96", "0", "0"}, "Error", {{103, "s>0.0"}}},
+    {100, {"1.96", "0", "-2"}, "Error", {{103, "s>0.0"}}},
+    {100, {"1.96", "0", ""}, "Error", {{103, "Error"}}},
+    {100, {"12a", "0", "1"}, "Error", {{101, "Error"}}},
     // standard normal probability; a refused z leaves the result as it was
     {2900, {"1.96"}, "0.975"},
     {2900, {""}, "0.975", {{101, "Error"}}, "0.975"},
@@ -211,6 +217,7 @@ struct EmptyField {
 };
 
 const EmptyField kEmptyFields[] = {
+    {100, {"1", "0", "1"}, {"Error", "Error", "Error"}},
     {2900, {"1"}, {"Error"}},
     {200, {"0.5"}, {"Error"}},
     {300, {"0.5", "0", "1"}, {"Error", "Error", "Error"}},

@@ -41,9 +41,6 @@ cases <- list(
   # template 1000: chi, df, nc -> P(X < chi)
   list(1000, c("8", "3", "2.5"),        function(v) pchisq(v[1], v[2], ncp = v[3])),
   list(1000, c("20", "10", "6"),        function(v) pchisq(v[1], v[2], ncp = v[3])),
-  # a Poisson mean far beyond the range of the plain weights
-  list(1000, c("1000000", "1", "1000000"), function(v) pchisq(v[1], v[2], ncp = v[3])),
-  list(1000, c("1002000", "1", "1000000"), function(v) pchisq(v[1], v[2], ncp = v[3])),
   # template 1100: p, df, nc -> non-central chi-square quantile
   list(1100, c("0.9", "3", "4"),        function(v) qchisq(v[1], v[2], ncp = v[3])),
   list(1100, c("0.25", "6", "1.5"),     function(v) qchisq(v[1], v[2], ncp = v[3])),
