@@ -77,6 +77,8 @@ const Press kExamples[] = {
     // non-central t; nc takes any number
     {600, {"2", "10", "1"}, "0.808"},
     {700, {"0.5", "10", "1"}, "1.026"},
+    // a failure the library reports shows "Overflow", never its message
+    {600, {"2", "10", "1e305"}, "Overflow"},
     {700, {"0.5", "", "1"}, "Error", {{102, "df>0"}}},
     {700, {"1", "10", "1"}, "Error", {{101, "0<p<1"}}},
     // chi-square
