@@ -2,6 +2,7 @@
 // here and replace the row's nullptr by Open<ItsClass>.
 #include "kelvor/shell/command_table.h"
 
+#include "kelvor/distributions/continuous_dialogs.h"
 #include "kelvor/distributions/pvdialog2dlg.h"
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
@@ -14,26 +15,26 @@ namespace {
 
 constexpr DialogCommand commands[] = {
     // command template  opens
-    {1001, 2900, nullptr}, // PVdialog1Dlg
+    {1001, 2900, Open<PVdialog1Dlg>},
     {1002, 100, Open<PVdialog2Dlg>},
-    {1003, 200, nullptr},  // PVdialog3Dlg
-    {1004, 300, nullptr},  // PVdialog4Dlg
-    {1005, 400, nullptr},  // PVdialog5Dlg
-    {1006, 500, nullptr},  // PVdialog6Dlg
-    {1007, 600, nullptr},  // PVdialog7Dlg
-    {1008, 700, nullptr},  // PVdialog8Dlg
-    {1009, 800, nullptr},  // PVdialog9Dlg
-    {1010, 900, nullptr},  // PVdialog10Dlg
-    {1011, 1000, nullptr}, // PVdialog11Dlg
-    {1012, 1100, nullptr}, // PVdialog12Dlg
-    {1013, 1200, nullptr}, // PVdialog14Dlg
-    {1014, 1300, nullptr}, // PVdialog15Dlg
-    {1015, 1400, nullptr}, // PVdialog16Dlg
-    {1016, 1500, nullptr}, // PVdialog17Dlg
-    {1017, 1600, nullptr}, // PVdialog18Dlg
-    {1018, 1700, nullptr}, // PVdialog19Dlg
-    {1019, 1800, nullptr}, // PVdialog20Dlg
-    {1020, 3500, nullptr}, // PVbetaqdlgDlg
+    {1003, 200, Open<PVdialog3Dlg>},
+    {1004, 300, Open<PVdialog4Dlg>},
+    {1005, 400, Open<PVdialog5Dlg>},
+    {1006, 500, Open<PVdialog6Dlg>},
+    {1007, 600, Open<PVdialog7Dlg>},
+    {1008, 700, Open<PVdialog8Dlg>},
+    {1009, 800, Open<PVdialog9Dlg>},
+    {1010, 900, Open<PVdialog10Dlg>},
+    {1011, 1000, Open<PVdialog11Dlg>},
+    {1012, 1100, Open<PVdialog12Dlg>},
+    {1013, 1200, Open<PVdialog14Dlg>},
+    {1014, 1300, Open<PVdialog15Dlg>},
+    {1015, 1400, Open<PVdialog16Dlg>},
+    {1016, 1500, Open<PVdialog17Dlg>},
+    {1017, 1600, Open<PVdialog18Dlg>},
+    {1018, 1700, Open<PVdialog19Dlg>},
+    {1019, 1800, Open<PVdialog20Dlg>},
+    {1020, 3500, Open<PVbetaqdlgDlg>},
     {1021, 3600, nullptr}, // PVbinomialDlg
     {1022, 4000, nullptr}, // PVpoissonDlg
     {1023, 3900, nullptr}, // PVnegbinDlg

@@ -41,7 +41,9 @@ protected:
 };
 
 // The rows whose dialog classes exist here.
-const int builtCommands[] = {1002, 1030, 1032, 1048};
+const int builtCommands[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011,
+                             1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1030, 1032,
+                             1048};
 
 TEST_F(FrameCommands, EachCommandOpensOneModelessDialogOwnedByTheMainWindowOnItsTemplate) {
     for (int command : builtCommands) {
