@@ -57,9 +57,9 @@ TEST_P(DialogResourceCheck, MatchesItsTable) {
 const ExpectedDialog kNormalMeanStd[] = {
     {100, "N( mean, std dev)", 0x90cb0000, {30, 22, 112, 83}, true,
      {
-         {101, "", "Normal variate with mean and std dev"},
-         {102, "", "mean of x"},
-         {103, "", "standard deviation of x"},
+         {101, "&H", "Normal variate with mean and std dev"},
+         {102, "&H", "mean of x"},
+         {103, "&H", "standard deviation of x"},
          {104, "", "prob( X < x )"},
          {-1, "x", nullptr},
          {-1, "prob", nullptr},
