@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -191,12 +194,42 @@ void ApplyDefinitions(QWidget &w, const ControlTemplate &c, const ControlDefinit
     }
 }
 
+// Whether a static text marks a character with '&' ("&&" is a plain '&').
+bool HasMnemonic(const char *text) {
+    for (const char *p = text; *p != '\0'; ++p) {
+        if (*p != '&')
+            continue;
+        if (p[1] != '&' && p[1] != '\0')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
+// A label's '&' underlines its next character instead of being shown, and the key takes
+// the focus to the control after the label, as a static text's does.
+void GiveMnemonicsTheirControls(const std::vector<std::pair<const ControlTemplate *, QWidget *>> &made) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        auto *label = qobject_cast<QLabel *>(made[i].second);
+        if (made[i].first->kind != ControlKind::Label || label == nullptr || !HasMnemonic(made[i].first->text))
+            continue;
+        for (std::size_t step = 1; step < made.size(); ++step) {
+            QWidget *next = made[(i + step) % made.size()].second;
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled()) {
+                label->setBuddy(next);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void BuildControls(QWidget &window, const DialogResource &resource, const ControlDefinitions &definitions,
                    const std::function<void(int)> &command) {
     int group = 0;
     bool first = true;
+    std::vector<std::pair<const ControlTemplate *, QWidget *>> made;
     for (const ControlTemplate &c : resource.controls) {
         if (Has(c, kGroup) && !first)
             ++group;
@@ -216,7 +249,9 @@ void BuildControls(QWidget &window, const DialogResource &resource, const Contro
             w->setEnabled(false);
         ApplyDefinitions(*w, c, definitions);
         w->show();
+        made.emplace_back(&c, w);
     }
+    GiveMnemonicsTheirControls(made);
     // Automatic radio buttons: a click checks the button and unchecks the rest of its group.
     for (auto *radio : window.findChildren<QRadioButton *>()) {
         QObject::connect(radio, &QAbstractButton::clicked, &window, [radio, &window] {

@@ -10,9 +10,11 @@
 #include "platform/framework/edit.h"
 #include "platform/framework/exception_box.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/window_system_keys.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -64,7 +66,20 @@ constexpr ControlTemplate kIconOnly[] = {
 };
 const DialogResource kIconOnlyResource{9002, "", 0x94480080u, {44, 19, 182, 92}, kIconOnly, false, {}, "test"};
 
+// Labels that mark a character with '&', and one whose "&&" is a plain '&'.
+constexpr ControlTemplate kMnemonics[] = {
+    {301, ControlKind::Edit, 0, "", {30, 4, 40, 12}},
+    {-1, ControlKind::Label, kGroup, "&x", {4, 20, 20, 8}},
+    {302, ControlKind::Edit, 0, "", {30, 20, 40, 12}},
+    {-1, ControlKind::Label, kGroup, "a&&b", {4, 36, 20, 8}},
+    {303, ControlKind::Edit, 0, "", {30, 36, 40, 12}},
+    {304, ControlKind::PushButton, 0, "&go", {80, 4, 20, 12}},
+};
+const DialogResource kMnemonicsResource{9004, "mnemonics", 0x90cb0000u, {30, 22, 110, 52}, kMnemonics, false, {},
+                                        "test"};
+
 const ResourceRegistration registerEveryKind(EveryKind());
+const ResourceRegistration registerMnemonics(kMnemonicsResource);
 const ResourceRegistration registerIconOnly(kIconOnlyResource);
 
 // A dialog on the every-kind template with a compute counter.
@@ -360,6 +375,41 @@ TEST_F(PVDialogTest, TheFontSectionSetsTheFacesOfItsControls) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_FALSE(d.Control(122)->font().bold());
     EXPECT_EQ(d.Control(121)->font().pixelSize(), 13);
+}
+
+// The picture of `text` drawn as a plain label beside `like`, in the same window and place.
+QImage PlainLabelPicture(QLabel &like, const QString &text) {
+    QLabel plain(text, like.parentWidget());
+    plain.setTextFormat(like.textFormat());
+    plain.setAlignment(like.alignment());
+    plain.setWordWrap(like.wordWrap());
+    plain.setGeometry(like.geometry());
+    return plain.grab().toImage();
+}
+
+TEST_F(PVDialogTest, ALabelsAmpersandMarksItsKeyAndTheKeyGoesToTheNextControl) {
+    auto *dialog = new PVDialog(nullptr, 9004);
+    dialog->Create();
+    DialogDriver d(*dialog);
+    ASSERT_TRUE(testing::Activate(*d.Window()));
+    QList<QLabel *> labels;
+    for (QLabel *label : d.Window()->findChildren<QLabel *>())
+        if (label->objectName() != "helpLine")
+            labels.append(label);
+    ASSERT_EQ(labels.size(), 2);
+    QLabel *marked = labels[0]->text() == "&x" ? labels[0] : labels[1];
+    EXPECT_NE(marked->grab().toImage(), PlainLabelPicture(*marked, "&x")) << "the '&' is drawn";
+
+    d.Focus(301);
+    testing::PressKey(*d.Control(301), Qt::Key_X, Qt::AltModifier, "x");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.Control(302));
+    EXPECT_EQ(d.Text(301), "");
+    EXPECT_EQ(d.Text(302), "");
+    // "&&" marks nothing: Alt+B is no key of the dialog.
+    testing::PressKey(*d.Control(302), Qt::Key_B, Qt::AltModifier, "b");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.Control(302));
 }
 
 TEST_F(PVDialogTest, AMissingTemplateRaisesTheWindowException) {
