@@ -73,6 +73,24 @@ TEST(Power, TinyCrossProductRatiosGiveNoPower)
     EXPECT_LT(r.power[1], 5e-4f);
 }
 
+// The binomial designs build tests for every column total up to n: n = 1000 fits the vectors, 1001
+// stops the program, whatever the size of the observed support.
+TEST(Power, BinomialDesignsStopAboveAThousand)
+{
+    PowerRun fits = run(table(997, 1, 1, 1), 1, 2, 0.05f);
+    EXPECT_EQ(fits.nlambda, 24);
+    for (int i = 0; i <= 24; ++i)
+        EXPECT_TRUE(fits.power[size_t(i)] >= 0.0f && fits.power[size_t(i)] <= 1.0f) << i;
+    for (int margins : {0, 1}) {
+        try {
+            run(table(998, 1, 1, 1), margins, 2, 0.05f);
+            FAIL() << "no stop, margins " << margins;
+        } catch (const Stopped &s) {
+            EXPECT_EQ(s.message, "too many floats for a vector: n > 1000");
+        }
+    }
+}
+
 // The observed point lies strictly inside the grid's range; at the ends it is pulled in by h/20.
 TEST(Power, GridKeepsTheObservedPointInsideItsRange)
 {
