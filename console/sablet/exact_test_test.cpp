@@ -187,6 +187,15 @@ TEST(ExactTest, TwoSidedTestWithoutFractionalPointsStaysInside)
     EXPECT_EQ(test[4], 7.0f);
 }
 
+// Above 2^24 not every whole number is a float: the support is still walked once, point by point.
+TEST(ExactTest, SupportOfHugeCountsIsWalkedOnce)
+{
+    Built b = build(margins(16777218, 4, 16777218, 4), 2, 0.05f);
+    EXPECT_EQ(b.last, 4);
+    EXPECT_EQ(b.xs[0], 16777214.0f);
+    EXPECT_EQ(b.xs[4], 16777218.0f);
+}
+
 TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
 {
     Built b;
