@@ -91,6 +91,23 @@ TEST(Power, BinomialDesignsStopAboveAThousand)
     }
 }
 
+// Row and column proportions close to 1 make the grid's step smaller than the float spacing of w:
+// the walk ends where it stands still, inside the vectors.
+TEST(Power, GridEndsWhereItsStepNoLongerMovesW)
+{
+    for (float n11 : {2.0e6f, 4.0e6f, 1.6e7f}) {
+        fourfold t = table(n11, 1, 1, 1);
+        fvec w = allocvec(kVectorCount), cpr = allocvec(kVectorCount), p1 = allocvec(kVectorCount),
+             p2 = allocvec(kVectorCount);
+        int nlambda = -1;
+        makegrid(t, w, cpr, p1, p2, nlambda);
+        EXPECT_GE(nlambda, 1) << n11;
+        EXPECT_LE(nlambda, 24) << n11;
+        for (int i = 1; i < nlambda; ++i)
+            EXPECT_GT(w[size_t(i)], w[size_t(i - 1)]) << n11;
+    }
+}
+
 // The observed point lies strictly inside the grid's range; at the ends it is pulled in by h/20.
 TEST(Power, GridKeepsTheObservedPointInsideItsRange)
 {
