@@ -116,13 +116,12 @@ void maketest(const fourfold &t, fvec &test, fvec &xs, fvec &prob, int &last, in
     xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
     if (hi - lo > static_cast<float>(kVectorCount))
         stoperror("too many floats for a vector: n > 1000");
-    const int points = static_cast<int>(supportpoints(lo, hi));
-    for (last = 0; last < points; ++last) {
-        float x = lo + static_cast<float>(last);
-        xs[at(last)] = x;
-        prob[at(last)] = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
+    last = static_cast<int>(supportpoints(lo, hi)) - 1;
+    for (int i = 0; i <= last; ++i) {
+        float x = lo + static_cast<float>(i);
+        xs[at(i)] = x;
+        prob[at(i)] = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
     }
-    last = points - 1;
     if (tail == 0)
         lefttest(alpha, last, prob, test);
     else if (tail == 1)
