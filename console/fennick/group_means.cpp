@@ -72,6 +72,10 @@ std::optional<std::string> ncpfault(float a, float mse, float ncp) {
   else if (!std::isfinite(ncp))
     std::snprintf(text, sizeof text, " the ncp per unit is %g: these means and mse give no F test",
                   ncp);
+  else if (!(ncp > 0.0f))
+    std::snprintf(text, sizeof text,
+                  " the ncp per unit is %g: the means do not differ, so no group size gives power",
+                  ncp);
   else
     return std::nullopt;
   return std::string(text);

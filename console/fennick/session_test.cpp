@@ -208,17 +208,10 @@ TEST(Session, InputsThatCannotBeSearchedAreRefused) {
        {kRunError + " the mse is 0: it must be a number above 0" + kExiting}, {{kStep, 0}}},
       {"mse negative", {}, "1\n3\n-4\n-1\n-1\n2\n0.05\n0.2\nq\n", 1,
        {" the mse is -4: it must be a number above 0" + kExiting}, {{kStep, 0}}},
-      // Equal means: the type II error is 1 - alpha at every n.
-      {"equal means, beta above 1 - alpha", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.99\nq\n", 0,
-       {"vec i : 2, 7\n\nand the mse is 1.000000\n"},
-       {{kStep, 1}, {"run-time error", 0}},
-       {"  2(  3) 0.9500 0.000 0.0500\n",
-        "\nUsing these means and mse, 2 units per group are required\n"}},
-      {"equal means, beta below 1 - alpha", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.2\nq\n", 1,
-       {kStep + "  2(  3) 0.9500 0.000 0.0500\n",
-        kStep + "10000(29997) 0.9500 0.000 0.0500\n" + kRunError +
-            " the power can't be reached with up to 10000 units per group" + kExiting},
-       {{"The means are", 0}}},
+      {"equal means", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.2\nq\n", 1,
+       {kRunError + " the ncp per unit is 0: the means do not differ, so no group size gives power" +
+        kExiting},
+       {{kStep, 0}}},
       {"data without spread", {{"flat", "flat 3 4 4 4"}}, "0\nflat\n0\n10\n3\n2\n1\n0.05\n0.2\nq\n", 1,
        {"3 points were read from flat\n", "mse: 0.000000\n", " the mse is 0: it must be a number above 0"},
        {{kStep, 0}}},
