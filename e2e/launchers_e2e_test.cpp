@@ -103,8 +103,14 @@ TEST_F(Launchers, StartTheProgramsInTheirOwnWindowsAndTheCalculatorsEndClosesThe
         EXPECT_EQ(app.Run(), 0);
     }
     ASSERT_TRUE(bothUp) << "a console program's window never appeared";
-    EXPECT_FALSE(platform::FindWindowByCaption("Fisher's Exact Test Power"));
-    EXPECT_FALSE(platform::FindWindowByCaption("ANOVA Power"));
+    // The calculator asks and does not wait: each program closes its window when it sees the request.
+    EXPECT_TRUE(platform::testing::WaitUntil(
+        [] {
+            return !platform::FindWindowByCaption("Fisher's Exact Test Power") &&
+                   !platform::FindWindowByCaption("ANOVA Power");
+        },
+        15000))
+        << "a console program's window stayed open";
     EXPECT_TRUE(platform::testing::WaitUntil([this] { return LiveProgramsUsing(runtimeDir_) == 0; }, 15000))
         << LiveProgramsUsing(runtimeDir_) << " program(s) still running";
 }

@@ -1,6 +1,18 @@
 #include "data_file.h"
 
+#include <sys/stat.h>
+
 namespace fennick {
+
+std::FILE *opendatafile(const std::string &name) {
+  std::FILE *file = std::fopen(name.c_str(), "r");
+  struct stat st;
+  if (file && fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
 
 DataFile readvalues(std::FILE *file, float lower, float upper) {
   DataFile data;

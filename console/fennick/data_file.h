@@ -18,6 +18,10 @@ struct DataFile {
   std::vector<float> kept;  // values with lower < value < upper, in file order
 };
 
+// Opens the data file for reading as text, or gives nullptr. A directory opens on this system but
+// holds no text to read, so it counts as a file that can't be opened.
+std::FILE *opendatafile(const std::string &name);
+
 // Reads an open file. A file that ends, or holds a text that is no number, before its count is
 // reached gives the values before that point.
 DataFile readvalues(std::FILE *file, float lower, float upper);

@@ -69,7 +69,7 @@ int readdata(FloatVector &data, std::string &name) {
     upper = askfloat(says("enter upper boundery of data to accept: "));
   } while (!(lower < upper));
 
-  std::FILE *file = std::fopen(filename.c_str(), "r");
+  std::FILE *file = opendatafile(filename);
   if (!file) {
     con::Printf("cant open %s\n", filename.c_str());
     con::ExitProgram(0);

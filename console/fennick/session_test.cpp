@@ -176,6 +176,9 @@ TEST(Session, DataFileRules) {
        0,
        {kLower, kUpper, "cant open nofile.dat\n"},
        {{kGroups, 0}, {"Press Q", 0}, {"run-time error", 0}}},
+      {"a directory is no data file", {}, "0\n.\n0\n1\n3\n2\n1\n0.05\n0.2\nq\n", 0,
+       {kUpper, "cant open .\n"},
+       {{kGroups, 0}, {"Press Q", 0}, {"run-time error", 0}}},
   };
   for (const auto &s : sessions) check(s);
 }

@@ -7,6 +7,10 @@ namespace sablet {
 
 namespace {
 inline size_t at(int i) { return static_cast<size_t>(i); }
+
+// The number of support points lo, lo + 1, ..., hi. Walks count their steps: above 2^24 not every
+// whole number is a float, and x + 1 can come out as x again.
+long long supportpoints(float lo, float hi) { return static_cast<long long>(hi - lo) + 1; }
 }  // namespace
 
 bool xsupport(float r1, float r2, float c1, float /*c2*/, float &lo, float &hi)
@@ -112,11 +116,11 @@ void maketest(const fourfold &t, fvec &test, fvec &xs, fvec &prob, int &last, in
     xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
     if (hi - lo > static_cast<float>(kVectorCount))
         stoperror("too many floats for a vector: n > 1000");
-    last = -1;
-    for (float x = lo; x <= hi; x = x + 1.0f) {
-        last = last + 1;
-        xs[at(last)] = x;
-        prob[at(last)] = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
+    last = static_cast<int>(supportpoints(lo, hi)) - 1;
+    for (int i = 0; i <= last; ++i) {
+        float x = lo + static_cast<float>(i);
+        xs[at(i)] = x;
+        prob[at(i)] = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
     }
     if (tail == 0)
         lefttest(alpha, last, prob, test);
@@ -144,7 +148,8 @@ float pvalue(const fourfold &t, int tail)
     // larger n is; they still count as ties.
     float tie = h0 * (1.0f + 1e-6f * (lngamma(t.n + 1.0f) + 1.0f));
     float left = 0.0f, right = 0.0f, two = 0.0f;
-    for (float x = lo; x <= hi; x = x + 1.0f) {
+    for (long long i = 0, points = supportpoints(lo, hi); i < points; ++i) {
+        float x = lo + static_cast<float>(i);
         float h = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
         if (x <= t.n11)
             left = left + h;

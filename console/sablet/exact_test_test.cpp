@@ -187,6 +187,15 @@ TEST(ExactTest, TwoSidedTestWithoutFractionalPointsStaysInside)
     EXPECT_EQ(test[4], 7.0f);
 }
 
+// Above 2^24 not every whole number is a float: the support is still walked once, point by point.
+TEST(ExactTest, SupportOfHugeCountsIsWalkedOnce)
+{
+    Built b = build(margins(16777218, 4, 16777218, 4), 2, 0.05f);
+    EXPECT_EQ(b.last, 4);
+    EXPECT_EQ(b.xs[0], 16777214.0f);
+    EXPECT_EQ(b.xs[4], 16777218.0f);
+}
+
 TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
 {
     Built b;
@@ -198,6 +207,22 @@ TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
     }
     EXPECT_THROW(allocvec(1001), Stopped);
     EXPECT_EQ(allocvec(1000).size(), 1002u);
+
+    // The last index may be 1000 (1001 support points), not 1001.
+    Built fits = build(margins(1000, 1000, 1000, 1000), 0, 0.05f);
+    EXPECT_EQ(fits.last, 1000);
+    EXPECT_EQ(fits.xs[1000], 1000.0f);
+    Built tooMany;
+    tooMany.xs[1001] = -7.0f;
+    try {
+        maketest(margins(1001, 1001, 1001, 1001), tooMany.test, tooMany.xs, tooMany.prob, tooMany.last, 0,
+                 0.05f);
+        FAIL() << "no stop";
+    } catch (const Stopped &s) {
+        EXPECT_EQ(s.message, "too many floats for a vector: n > 1000");
+    }
+    EXPECT_EQ(tooMany.xs[0], 0.0f);  // stopped before the vectors were written
+    EXPECT_EQ(tooMany.xs[1001], -7.0f);
 }
 
 }  // namespace

@@ -18,11 +18,18 @@ void makegrid(const fourfold &t, fvec &w, fvec &cpr, fvec &p1, fvec &p2, int &nl
         p2[i] = d * (1.0f - c * wi) / (1.0f - c);
     };
     nlambda = 0;
-    for (float wi = e + h; wi < f - 0.05f * h; wi = wi + h) {
+    // With a margin proportion close to 1 (counts in the millions) h can fall below the float
+    // spacing of w: the walk then stands still, and it must neither go on for ever nor run past
+    // the vectors (the last entry stays free for the observed point).
+    for (float wi = e + h; wi < f - 0.05f * h && nlambda < kVectorCount; ) {
         size_t i = static_cast<size_t>(nlambda);
         fill(i, wi);
         cpr[i] = wi * (1.0f - c - d + c * d * wi) / ((1.0f - c * wi) * (1.0f - d * wi));
         ++nlambda;
+        float next = wi + h;
+        if (next == wi)
+            break;
+        wi = next;
     }
 
     float p11 = t.n11 == 0.0f ? 0.5f / t.n : t.n11 / t.n;

@@ -73,6 +73,41 @@ TEST(Power, TinyCrossProductRatiosGiveNoPower)
     EXPECT_LT(r.power[1], 5e-4f);
 }
 
+// The binomial designs build tests for every column total up to n: n = 1000 fits the vectors, 1001
+// stops the program, whatever the size of the observed support.
+TEST(Power, BinomialDesignsStopAboveAThousand)
+{
+    PowerRun fits = run(table(997, 1, 1, 1), 1, 2, 0.05f);
+    EXPECT_EQ(fits.nlambda, 24);
+    for (int i = 0; i <= 24; ++i)
+        EXPECT_TRUE(fits.power[size_t(i)] >= 0.0f && fits.power[size_t(i)] <= 1.0f) << i;
+    for (int margins : {0, 1}) {
+        try {
+            run(table(998, 1, 1, 1), margins, 2, 0.05f);
+            FAIL() << "no stop, margins " << margins;
+        } catch (const Stopped &s) {
+            EXPECT_EQ(s.message, "too many floats for a vector: n > 1000");
+        }
+    }
+}
+
+// Row and column proportions close to 1 make the grid's step smaller than the float spacing of w:
+// the walk ends where it stands still, inside the vectors.
+TEST(Power, GridEndsWhereItsStepNoLongerMovesW)
+{
+    for (float n11 : {2.0e6f, 4.0e6f, 1.6e7f}) {
+        fourfold t = table(n11, 1, 1, 1);
+        fvec w = allocvec(kVectorCount), cpr = allocvec(kVectorCount), p1 = allocvec(kVectorCount),
+             p2 = allocvec(kVectorCount);
+        int nlambda = -1;
+        makegrid(t, w, cpr, p1, p2, nlambda);
+        EXPECT_GE(nlambda, 1) << n11;
+        EXPECT_LE(nlambda, 24) << n11;
+        for (int i = 1; i < nlambda; ++i)
+            EXPECT_GT(w[size_t(i)], w[size_t(i - 1)]) << n11;
+    }
+}
+
 // The observed point lies strictly inside the grid's range; at the ends it is pulled in by h/20.
 TEST(Power, GridKeepsTheObservedPointInsideItsRange)
 {

@@ -210,6 +210,25 @@ TEST(SabletSession, BadOrMissingInputNeverLoops)
     }
 }
 
+// Counts in the millions lie where whole numbers are sparse among floats: the support walk and the
+// grid of alternatives must still end (they ran on without end past the vectors).
+TEST(SabletSession, CountsInTheMillionsStillEnd)
+{
+    for (const char *table : {"16777216\n2\n2\n2\n", "2000000\n1\n1\n1\n", "4000000\n5\n5\n5\n"}) {
+        Result r = runSablet(std::string("0.05\n2\n2\n") + table + "x\nx\nq");
+        EXPECT_EQ(r.code, 0) << table;
+        EXPECT_TRUE(r.out.ends_with("\nPress Q(q) to quit")) << table << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+        EXPECT_EQ(linesStarting(r.out, "observed log cpr").size(), 1u) << table;
+    }
+    Result r = runSablet("0.05\n2\n2\n16777216\n2\n2\n2\nx\nx\nq");
+    size_t points = 0;  // 16777214 .. 16777218
+    for (size_t at = r.out.find("x,test: "); at != std::string::npos; at = r.out.find("x,test: ", at + 1))
+        ++points;
+    EXPECT_EQ(points, 5u);
+    EXPECT_NE(r.out.find("enter n22: x,test: 16777214 "), std::string::npos);
+    EXPECT_NE(r.out.find("\nx,test: 16777218 "), std::string::npos);
+}
+
 TEST(SabletSession, OneSupportPointMeansNoTest)
 {
     for (const char *table : {"0\n0\n3\n3\n", "2\n0\n3\n0\n", "0\n0\n0\n0\n"}) {
