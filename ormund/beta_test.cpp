@@ -31,7 +31,7 @@ TEST(Gammln, SeriesValuesAtOneAndTen) {
 }
 
 // Below 0.5 the series must divide by x itself: (x - 1) + 1 drops the digits of a small x and
-// is 0 below about 1e-16.
+// is 0 below about 1e-16. Below about 1.06e-306 the first term alone overflows.
 TEST(Gammln, SmallArgumentsAgreeWithReference) {
     const auto rows = loadRef("lgamma_small.csv");
     ASSERT_FALSE(rows.empty());

@@ -20,5 +20,8 @@ double gammln(double x) {
         ser += c / y;
         y += 1.0;
     }
-    return std::log(2.50662827465 * ser) - tmp;
+    const double scaled = 2.50662827465 * ser;
+    // Below about 1.06e-306 the first term alone passes the largest double; it is then all of the sum.
+    if (std::isinf(scaled)) return std::log(2.50662827465 * coefficients[0]) - std::log(x) - tmp;
+    return std::log(scaled) - tmp;
 }
