@@ -30,6 +30,38 @@ TEST(Gammln, SeriesValuesAtOneAndTen) {
     EXPECT_NEAR(gammln(10.0), 12.8018274799, 1e-10);
 }
 
+// Below 0.5 the series must divide by x itself: (x - 1) + 1 drops the digits of a small x and
+// is 0 below about 1e-16. Below about 1.06e-306 the first term alone overflows.
+TEST(Gammln, SmallArgumentsAgreeWithReference) {
+    const auto rows = loadRef("lgamma_small.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return gammln(r["x"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["lgamma"], 3e-10, 0)) << r.describe();
+    }
+}
+
+// Shapes this small reach the log-gamma function through the prefactor of the incomplete beta
+// and gamma functions (probf(0.5, 1e-12, 10) came out as 1.00009).
+TEST(SmallShapes, DistributionFunctionsAgreeWithReference) {
+    const auto rows = loadRef("small_shapes.csv");
+    ASSERT_FALSE(rows.empty());
+    // fn: 0 betai(a1, a2, a3), 1 probchi(a1, a2), 2 probf(a1, a2, a3); probchi carries the
+    // series' 3e-7 stop.
+    for (const auto &r : rows) {
+        bool failed = true;
+        const int fn = static_cast<int>(r["fn"]);
+        const double y = callClean([&] {
+            return fn == 0 ? betai(r["a1"], r["a2"], r["a3"])
+                 : fn == 1 ? probchi(r["a1"], r["a2"]) : probf(r["a1"], r["a2"], r["a3"]);
+        }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], fn == 1 ? 2e-7 : 1e-10, 0)) << r.describe();
+    }
+}
+
 TEST(Gammln, NonPositiveArgumentIsAFailure) {
     // Zero and the negative integers are poles; below zero the series takes logs of negatives.
     for (double x : {0.0, -1.0, -2.5, -5.0, static_cast<double>(NAN)}) {
