@@ -1,6 +1,7 @@
 // sablet in its console window (offscreen): the answers typed, the ends the window shows.
 #include "platform/console/console.h"
 #include "platform/console/window_session.h"
+#include "platform/system/wait_until.h"
 #include "platform/system/window_registry.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QTest>
-#include <thread>
 
 using namespace platform::console::detail;
 
@@ -18,29 +17,16 @@ namespace {
 
 const char *kCaption = "Fisher's Exact Test Power";
 
-bool waitUntil(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // Asked to close from outside while it waits at the inactive end: the window goes.
 TEST(SabletWindow, NoTestPossibleLeavesTheWindowOpenAndInactive)
 {
     WindowSession s([] { return ConsoleMain(); });
     s.window().showConsole(false);
-    ASSERT_TRUE(waitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }, 10000));
     EXPECT_EQ(s.window().windowTitle().toStdString(), kCaption);
     QGuiApplication::clipboard()->setText("0.05\n2\n2\n0\n0\n3\n3\n");
     s.window().pasteClipboard();
-    ASSERT_TRUE(waitUntil([&] { return s.window().inactive(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().inactive(); }, 10000));
     EXPECT_TRUE(s.window().screenText().endsWith("enter n21: 3\nenter n22: 3\n No test possible: pval is 1.0\n"));
     EXPECT_EQ(s.outcome().code, 1);
     EXPECT_FALSE(s.outcome().quitPosted);
@@ -49,7 +35,7 @@ TEST(SabletWindow, NoTestPossibleLeavesTheWindowOpenAndInactive)
 
     std::atomic<bool> closed{false};
     std::thread closer([&] { closed = platform::CloseProgramByCaption(kCaption, 3000); });
-    bool gone = waitUntil([&] { return s.window().closedForGood(); });
+    bool gone = platform::testing::WaitUntil([&] { return s.window().closedForGood(); }, 10000);
     closer.join();
     EXPECT_TRUE(gone);
     EXPECT_TRUE(closed);
@@ -59,17 +45,17 @@ TEST(SabletWindow, QAtTheEndClosesTheWindow)
 {
     WindowSession s([] { return ConsoleMain(); });
     s.window().showConsole(false);
-    ASSERT_TRUE(waitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }, 10000));
     QTest::keyClicks(s.window().view(), "0.05\r2\r2\r1\r4\r4\r1\r");
-    ASSERT_TRUE(waitUntil([&] { return s.window().screenText().endsWith("press any key to continue"); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("press any key to continue"); }, 10000));
     QTest::keyClick(s.window().view(), Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([&] { return s.window().screenText().count("press any key to continue") == 2; }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().count("press any key to continue") == 2; }, 10000));
     EXPECT_TRUE(s.window().screenText().contains("\nobserved log cpr, test, pval, power:    -2.77  0.21 0.206 0.447\n"));
     QTest::keyClick(s.window().view(), Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([&] { return s.window().screenText().endsWith("\n\nPress Q(q) to quit"); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("\n\nPress Q(q) to quit"); }, 10000));
     QTest::keyClick(s.window().view(), Qt::Key_A);
     QTest::keyClick(s.window().view(), Qt::Key_Q, Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }, 10000));
     EXPECT_TRUE(s.outcome().quitPosted);
     EXPECT_EQ(s.outcome().code, 0);
     EXPECT_TRUE(s.window().screenText().endsWith("\nPress Q(q) to quit"));

@@ -1,13 +1,13 @@
 // The console window with a program on its own thread, driven as a user would (offscreen).
 #include "platform/console/console.h"
 #include "platform/console/window_session.h"
+#include "platform/system/wait_until.h"
 
 #include <gtest/gtest.h>
 #include "platform/console/private_registry_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -21,24 +21,10 @@ using namespace platform::console::detail;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
 // Waits until the window's text ends with `tail`.
 bool screenEndsWith(WindowSession &s, const QString &tail)
 {
-    return waitUntil([&] { return s.window().screenText().endsWith(tail); });
+    return platform::testing::WaitUntil([&] { return s.window().screenText().endsWith(tail); });
 }
 
 // The application object sets the user's locale; a German one must not turn "0.05" into 0.
@@ -56,7 +42,7 @@ TEST(ConsoleWindow, NumbersKeepTheirPointUnderAnyLocale)
     });
     ASSERT_TRUE(screenEndsWith(s, "Enter alpha: "));
     s.window().feedTyped("0.05\n");
-    ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }));
     std::setlocale(LC_ALL, "C");
     EXPECT_FLOAT_EQ(alpha, 0.05f);
     EXPECT_EQ(s.window().screenText().toStdString(), "Enter alpha: 0.05\n0.050\n");
@@ -113,7 +99,7 @@ TEST(ConsoleWindow, LineIsEchoedAndEditedAndTheNextKeyIsAFreshOne)
     EXPECT_EQ(key, 'x');
     QTest::keyClicks(s.window().view(), "44");
     QTest::keyClick(s.window().view(), Qt::Key_Enter);
-    ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }));
     EXPECT_EQ(second, 44);
     EXPECT_TRUE(s.outcome().quitPosted);
 }
@@ -140,7 +126,7 @@ TEST(ConsoleWindow, PasteIsTypedInputAndTypeAheadWaitsForItsRead)
     QGuiApplication::clipboard()->setText("0.05\r\n2\nq");
     s.window().pasteClipboard();  // typed while the program computes
     go = true;
-    ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }));
     EXPECT_TRUE(hit);
     EXPECT_FLOAT_EQ(alpha, 0.05f);
     EXPECT_EQ(tail, 2);
@@ -155,7 +141,7 @@ TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
         pc::Printf(" No test possible: pval is 1.0\n");
         return 1;
     });
-    ASSERT_TRUE(waitUntil([&] { return s.window().inactive(); }));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().inactive(); }));
     EXPECT_FALSE(s.window().closedForGood());
     EXPECT_EQ(s.window().windowTitle(), "Console Test Inactive");
     EXPECT_EQ(s.outcome().code, 1);
@@ -206,7 +192,7 @@ TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation)
         s.window().showConsole(false);
         ASSERT_TRUE(screenEndsWith(s, "ready\n"));
         s.window().close();  // the user's close request
-        ASSERT_TRUE(waitUntil([&] { return s.window().closedForGood(); }, 3000)) << atPrompt;
+        ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }, 3000)) << atPrompt;
         EXPECT_EQ(s.outcome().reason, EndReason::CloseRequest);
         EXPECT_EQ(s.outcome().code, 0);
     }

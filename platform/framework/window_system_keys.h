@@ -2,11 +2,10 @@
 // For tests: key presses and waits as a user's desktop gives them. A key goes to a
 // window the way the window system delivers it (shortcut stage first, then the focused
 // widget), so accelerators, mnemonics and edits meet it exactly as they meet real typing.
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
-#include <functional>
+
+#include "platform/system/wait_until.h"
 
 // Qt's entry for a window-system key event (QtGui exports it for its test tools).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
@@ -21,15 +20,6 @@ inline void PressKey(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifie
         return;
     qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
     qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
-}
-
-// Runs the event loop until `done` holds or `timeoutMs` has passed; returns `done()`.
-inline bool WaitUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 // Makes `window` the active window and waits until it is.
