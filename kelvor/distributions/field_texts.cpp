@@ -10,21 +10,10 @@ class TextFields final : public FormFields {
  public:
   explicit TextFields(FieldTexts &texts) : texts_(texts) {}
 
-  // As the number fields read an edit: at most nine characters, "Error" into a field that is
-  // empty or holds no number.
+  // As the number fields read an edit: "Error" into a field that is empty or holds no number.
   int ReadDouble(int id, double &value) override {
-    const std::string text = texts_[id].substr(0, 9);
-    int errors = 0;
-    if (text.empty()) {
-      texts_[id] = "Error";
-      ++errors;
-    }
-    double read = 0.0;
-    if (ParseDouble(text.c_str(), read) != 0) {
-      texts_[id] = "Error";
-      ++errors;
-    }
-    if (errors == 0) value = read;
+    const int errors = ReadDoubleText(texts_[id], value);
+    if (errors != 0) texts_[id] = "Error";
     return errors;
   }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string>
 
 namespace kelvor {
 namespace {
@@ -77,21 +78,21 @@ int ParseDouble(const char *text, double &value) {
     return 0;
 }
 
+int ReadDoubleText(const std::string &typed, double &value) {
+    const std::string text = typed.substr(0, 9);
+    int errors = text.empty() ? 1 : 0;
+    if (ParseDouble(text.c_str(), value) != 0)
+        ++errors;
+    return errors;
+}
+
 int ReadEditDouble(platform::TEdit *field, double &value) {
     char buffer[40] = {};
     if (field != nullptr)
         field->GetText(buffer, 10);
-    int errors = 0;
-    if (buffer[0] == '\0') {
-        if (field != nullptr)
-            field->SetText("Error");
-        ++errors;
-    }
-    if (ParseDouble(buffer, value) != 0) {
-        if (field != nullptr)
-            field->SetText("Error");
-        ++errors;
-    }
+    const int errors = ReadDoubleText(buffer, value);
+    if (errors != 0 && field != nullptr)
+        field->SetText("Error");
     return errors;
 }
 

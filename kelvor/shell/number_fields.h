@@ -3,6 +3,8 @@
 // the same under any locale: the decimal point is always '.'.
 #include "platform/framework/edit.h"
 
+#include <string>
+
 namespace kelvor {
 
 // length-2 blanks, then two zero bytes (a 40-byte buffer holds a text of 38 blanks).
@@ -14,6 +16,10 @@ void FillBlanks(char *buffer, int length);
 // 0 = converted and `value` set; 1 = not a number, or beyond the range of a double
 // (`value` untouched).
 int ParseDouble(const char *text, double &value);
+
+// Reads at most nine characters of `typed` as one number: 2 for an empty text, 1 for one that
+// is not a number, 0 with `value` set.
+int ReadDoubleText(const std::string &typed, double &value);
 
 // Reads at most nine characters of `field`; an empty field or one that is not a number
 // gets "Error". Returns the errors found: 2 for an empty field, 1 for one that is not a
