@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/shell/command_table.h"
+#include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
 #include "platform/system/help_engine.h"
 
 namespace kelvor {
@@ -53,25 +52,13 @@ void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.com
 
 class ContinuousMenu : public ::testing::TestWithParam<MenuDialog> {
  protected:
-  void SetUp() override {
-    platform::testing::GuiTestApp();
-    frame_ = std::make_unique<SDIFrame>(nullptr, "Quantara");
-    frame_->Create();
-    frame_->show();
-  }
-  void TearDown() override {
-    for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
-    platform::RunDeferredDeletions();
-    platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0);
-  }
+  void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
   platform::PVDialog *Open(int command) {
-    const std::vector<platform::PVDialog *> before = platform::OpenDialogs();
-    EXPECT_TRUE(frame_->Find(command));
-    for (platform::PVDialog *d : platform::OpenDialogs())
-      if (std::find(before.begin(), before.end(), d) == before.end()) return d;
-    return nullptr;
+    const std::vector<platform::PVDialog *> opened = shown_.Run(command);
+    return opened.size() == 1 ? opened.front() : nullptr;
   }
-  std::unique_ptr<SDIFrame> frame_;
+  testing::ShownFrame shown_;
+  SDIFrame *const frame_ = shown_.get();
 };
 
 std::vector<int> EditIds(const ContinuousForm &form) {
@@ -89,7 +76,7 @@ TEST_P(ContinuousMenu, OpensEmptyOnItsTemplateAndComputesAfterAReopen) {
     platform::PVDialog *dialog = Open(m.command);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetResourceId(), m.templateId);
-    EXPECT_EQ(dialog->GetOwner(), frame_.get());
+    EXPECT_EQ(dialog->GetOwner(), frame_);
     platform::DialogDriver d(*dialog);
     EXPECT_EQ(d.Caption().toStdString(), m.caption);
     for (int id : EditIds(*form)) EXPECT_EQ(d.Text(id), "") << id;

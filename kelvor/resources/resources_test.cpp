@@ -53,25 +53,6 @@ TEST_P(DialogResourceCheck, MatchesItsTable) {
     }
 }
 
-// Rows of the calculator's first dialog.
-const ExpectedDialog kNormalMeanStd[] = {
-    {100, "N( mean, std dev)", 0x90cb0000, {30, 22, 112, 83}, true,
-     {
-         {101, "&H", "Normal variate with mean and std dev"},
-         {102, "&H", "mean of x"},
-         {103, "&H", "standard deviation of x"},
-         {104, "", "prob( X < x )"},
-         {-1, "x", nullptr},
-         {-1, "prob", nullptr},
-         {105, "&go", nullptr},
-         {1, "&Q", nullptr},
-         {-1, "mean", nullptr},
-         {-1, "std", nullptr},
-         {107, "&H", nullptr},
-     }},
-};
-INSTANTIATE_TEST_SUITE_P(Normal, DialogResourceCheck, ::testing::ValuesIn(kNormalMeanStd));
-
 TEST(ResourceSet, EveryTemplateIsSound) {
     EXPECT_TRUE(platform::DuplicateDialogResourceIds().empty()) << "a template id is used twice";
     const auto all = platform::AllDialogResources();

@@ -1,5 +1,6 @@
 // Menu commands of the main window open modeless dialogs owned by it, any number at once.
 #include "kelvor/shell/sdi_frame.h"
+#include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
@@ -14,30 +15,10 @@ namespace {
 
 class FrameCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::testing::GuiTestApp();
-        frame = std::make_unique<SDIFrame>(nullptr, "Quantara");
-        frame->Create();
-        frame->show();
-    }
-    void TearDown() override {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
-        platform::RunDeferredDeletions();
-    }
+    std::vector<platform::PVDialog *> Run(int command) { return shown.Run(command); }
 
-    // The dialogs a command opened.
-    std::vector<platform::PVDialog *> Run(int command) {
-        const std::vector<platform::PVDialog *> before = platform::OpenDialogs();
-        EXPECT_TRUE(frame->Find(command));
-        std::vector<platform::PVDialog *> opened;
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            if (std::find(before.begin(), before.end(), d) == before.end())
-                opened.push_back(d);
-        return opened;
-    }
-
-    std::unique_ptr<SDIFrame> frame;
+    testing::ShownFrame shown;
+    SDIFrame *const frame = shown.get();
 };
 
 // The rows whose dialog classes exist here.
@@ -51,7 +32,7 @@ TEST_F(FrameCommands, EachCommandOpensOneModelessDialogOwnedByTheMainWindowOnIts
         ASSERT_EQ(opened.size(), 1u) << command;
         platform::PVDialog &dialog = *opened.front();
         EXPECT_EQ(dialog.GetResourceId(), FindDialogCommand(command)->templateId) << command;
-        EXPECT_EQ(dialog.GetOwner(), frame.get()) << command;
+        EXPECT_EQ(dialog.GetOwner(), frame) << command;
         ASSERT_NE(dialog.GetHandle(), nullptr) << command;
         EXPECT_TRUE(dialog.GetHandle()->isVisible()) << command;
         EXPECT_FALSE(dialog.GetHandle()->isModal()) << command;
@@ -119,7 +100,7 @@ TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
         using PVDialog::PVDialog;
         bool CanClose() override { return false; }
     };
-    auto *stubborn = new Stubborn(frame.get(), 2800);
+    auto *stubborn = new Stubborn(frame, 2800);
     stubborn->Create();
     platform::DialogDriver d(*stubborn);
     const std::vector<platform::PVDialog *> other = Run(1048);
