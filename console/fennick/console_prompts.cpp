@@ -36,12 +36,16 @@ float askfloat(const std::function<void()> &prompt, const std::function<bool(flo
 }
 
 std::string askword(const char *prompt) {
-  con::Printf("%s", prompt);
   static_assert(kMaxName == 79, "the read below is bounded by hand");
-  char word[kMaxName + 1] = "";
-  con::Scanf("%79s", word);
-  con::Scanf("%*[^ \t\n\v\f\r]");
-  return word;
+  for (;;) {
+    con::Printf("%s", prompt);
+    char word[kMaxName + 1] = "";
+    if (con::Scanf("%79s", word) == 1) {
+      con::Scanf("%*[^ \t\n\v\f\r]");
+      return word;
+    }
+    con::Scanf("%*[^\n]");  // a word that is no name (it holds a NUL)
+  }
 }
 
 std::function<void()> says(const char *text) {

@@ -11,7 +11,8 @@ namespace fennick {
 int askint(const std::function<void()> &prompt, const std::function<bool(int)> &valid);
 float askfloat(const std::function<void()> &prompt,
                const std::function<bool(float)> &valid = [](float) { return true; });
-// One word of at most 79 characters; the rest of a longer word is dropped.
+// One word of at most 79 characters; the rest of a longer word is dropped. A word that can't be
+// read as a text is dropped with its line and asked again.
 std::string askword(const char *prompt);
 
 // A prompt that is one fixed text.

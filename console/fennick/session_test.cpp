@@ -12,6 +12,8 @@
 namespace fennick::testing {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kMenu =
     "Choices: \n"
     "    0: get ncp from vector of data, a, del.\n"
@@ -244,6 +246,17 @@ TEST(Session, BadTextIsAskedAgain) {
       {"300 groups are allowed", {}, kThreeHundredGroups, 0,
        {"enter mu[299]: ", "vec i : 298, 0\nvec i : 299, 1\n\nand the mse is 1.000000\n"},
        {{kGroups, 1}}},
+      {"a NUL is dropped with its line", {}, "2\n\0 3\n3\n0.05\n0.2\nq"s, 0,
+       {"with a 0.0500 type I error rate and 80.0% power.\n"}, {{kGroups, 2}},
+       {"\nUsing these means and mse, 3 units per group are required\n"}},
+      {"a NUL after the number on its line", {}, "1\0\n"s, 1, {kGroups}, {{kGroups, 2}}},
+      {"a NUL in the file name", {{"sample.dat", kSample}},
+       "0\nsample\0.dat\nsample.dat\n0\n100\n3\n2\n3\n0.05\n0.2\nq"s, 0,
+       {"5 points were read from sample\n"}, {{"enter filename: ", 2}, {"cant open", 0}},
+       {"\nUsing these means and mse, 6 units per group are required\n"}},
+      {"a choice that wraps to 0 is asked again", {}, "4294967296\n2\n3\n0.05\n0.2\nq", 0,
+       {"with a 0.0500 type I error rate and 80.0% power.\n"}, {{"Choices: ", 2}, {"enter filename: ", 0}},
+       {"\nUsing these means and mse, 3 units per group are required\n"}},
       {"end of input at a prompt", {}, "1\n3\n", 1, {"enter mse: "}, {{"enter mse: ", 1}}},
       {"end of input after bad text", {}, "1\n3\nxyz", 1, {"enter mse: "}, {{"enter mse: ", 2}}},
       {"end of input at the final key", {}, "2\n3\n0.05\n0.2\n", 1, {kQuit}, {}},

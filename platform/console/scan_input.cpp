@@ -1,8 +1,14 @@
 #include "platform/console/scan_input.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cinttypes>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace platform::console::detail {
 
@@ -73,6 +79,69 @@ const char *parseConversion(const char *f, Conversion &c)
     return f;
 }
 
+// Runs one directive (ending in "%n") over the buffered bytes as a stream, so a NUL is a byte like
+// any other and not the end of the text. Gives what "%n" stored, -1 when the directive failed.
+int runDirective(const char *bytes, size_t size, const std::string &directive, void *target)
+{
+    std::FILE *stream = fmemopen(const_cast<char *>(bytes), size, "r");
+    if (!stream)
+        return -1;
+    int used = -1;
+    if (target)
+        std::fscanf(stream, directive.c_str(), target, &used);
+    else
+        std::fscanf(stream, directive.c_str(), &used);
+    std::fclose(stream);
+    return used;
+}
+
+// The largest magnitude an integer directive's variable holds, by its length modifier.
+uintmax_t largestOf(const std::string &length, bool isSigned)
+{
+    if (length == "hh")
+        return isSigned ? SCHAR_MAX : UCHAR_MAX;
+    if (length == "h")
+        return isSigned ? SHRT_MAX : USHRT_MAX;
+    if (length == "l")
+        return isSigned ? LONG_MAX : ULONG_MAX;
+    if (length == "ll" || length == "q")
+        return isSigned ? LLONG_MAX : ULLONG_MAX;
+    if (length == "j")
+        return isSigned ? INTMAX_MAX : UINTMAX_MAX;
+    if (length == "z" || length == "t")
+        return isSigned ? PTRDIFF_MAX : SIZE_MAX;
+    return isSigned ? INT_MAX : UINT_MAX;
+}
+
+// Whether the matched text of an integer directive is a number its variable holds. The C library
+// would wrap it silently (4294967297 read as 1).
+bool integerFits(const Conversion &c, std::string_view matched)
+{
+    const int base = c.kind == 'i' ? 0 : c.kind == 'o' ? 8 : (c.kind == 'x' || c.kind == 'X') ? 16 : 10;
+    const bool isSigned = c.kind == 'd' || c.kind == 'i';
+    const bool negative = !matched.empty() && matched.front() == '-';
+    std::string digits(matched.substr(!matched.empty() && (negative || matched.front() == '+') ? 1 : 0));
+    errno = 0;
+    const uintmax_t magnitude = std::strtoumax(digits.c_str(), nullptr, base);
+    if (errno == ERANGE)
+        return false;
+    if (!negative)
+        return magnitude <= largestOf(c.length, isSigned);
+    // an unsigned variable holds no negative number but -0
+    return isSigned ? magnitude <= largestOf(c.length, true) + 1 : magnitude == 0;
+}
+
+// Whether what the directive matched may be stored: a number inside its variable's range, a text
+// without a NUL (which would cut it short).
+bool storable(const Conversion &c, std::string_view matched)
+{
+    if (std::strchr("diouxX", c.kind))
+        return integerFits(c, matched);
+    if (c.kind == 's' || c.kind == '[')
+        return matched.find('\0') == std::string_view::npos;
+    return true;
+}
+
 void storeCount(const Conversion &c, void *target, int value)
 {
     if (c.length == "hh")
@@ -134,15 +203,18 @@ int ScanInput::scan(const char *format, va_list args)
         if (!available)
             return converted ? converted : EOF;
         void *target = c.suppressed ? nullptr : va_arg(args, void *);
-        std::string directive = c.text + "%n";
-        int used = -1;
-        const char *text = buffer_.c_str() + pos_;
-        if (c.suppressed)
-            std::sscanf(text, directive.c_str(), &used);
-        else
-            std::sscanf(text, directive.c_str(), target, &used);
+        // First match without storing, so a value that may not be stored leaves its variable as it was.
+        std::string skipping = c.suppressed ? c.text : "%*" + c.text.substr(1);
+        const char *text = buffer_.data() + pos_;
+        const size_t size = buffer_.size() - pos_;
+        int used = runDirective(text, size, skipping + "%n", nullptr);
         if (used < 0)
             return converted;  // matching failure: the text stays buffered
+        if (!c.suppressed) {
+            if (!storable(c, std::string_view(text, static_cast<size_t>(used))))
+                return converted;  // bad input like any text that does not convert; it stays buffered
+            runDirective(text, size, c.text + "%n", target);
+        }
         pos_ += static_cast<size_t>(used);
         consumed += used;
         if (!c.suppressed)

@@ -1,9 +1,12 @@
 // The standard formatted read over a source of typed lines.
 //
-// Each conversion of the format is handed to the C library's own sscanf, one at a time, on the text
-// that is buffered, so the conventions are exactly the standard ones; a new line is fetched only when
-// a conversion needs input and the buffer holds nothing but white space. What a conversion leaves
-// stays buffered for the next read.
+// Each conversion of the format is handed to the C library's own formatted read, one at a time, on
+// the bytes that are buffered (read as a stream, so a NUL is an ordinary byte), so the conventions are
+// exactly the standard ones; a new line is fetched only when a conversion needs input and the buffer
+// holds nothing but white space. What a conversion leaves stays buffered for the next read.
+//
+// Unlike the C library, a conversion fails (its text stays buffered, its variable unchanged) when it
+// would store a number outside the range of its variable, or a text holding a NUL.
 #pragma once
 
 #include <cstdarg>
