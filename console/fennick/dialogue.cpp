@@ -48,7 +48,7 @@ void runerror(const std::string &message) {
   con::Printf("run-time error...\n");
   con::Printf("%s\n", message.c_str());
   con::Printf("...now exiting to system...\n");
-  con::PostQuit(0);
+  con::PostQuitAfterKey(0);
   con::ExitProgram(1);
 }
 

@@ -20,7 +20,8 @@ void makemeans(float del, float sd, float xbar, float a, std::span<float> means)
 float ncpfromdata(float sd, float xbar, float &a, FloatVector &means);
 int findn(float a, float ncpUnit, float &alpha, float &beta);
 void showvec(std::span<const float> values);
-// Prints the message and ends the program with exit code 1, without waiting for a key.
+// Prints the message and ends the program with exit code 1, without waiting for a key; a window of
+// its own keeps the message on screen until a key or its close.
 [[noreturn]] void runerror(const std::string &message);
 
 }  // namespace fennick

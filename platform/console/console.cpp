@@ -21,6 +21,7 @@ ScanInput *activeInput = nullptr;
 std::atomic<bool> closeRequested{false};
 std::atomic<int> closeCode{0};
 bool quitPosted = false;
+bool keyBeforeClose = false;
 int quitCode = 0;
 std::thread::id programThread;
 
@@ -104,6 +105,7 @@ Outcome RunProgram(Backend &b, const Program &program)
     programThread = std::this_thread::get_id();
     closeRequested = false;
     quitPosted = false;
+    keyBeforeClose = false;
     keyWaiting = false;
     sliceDue = true;
     Outcome outcome;
@@ -118,6 +120,7 @@ Outcome RunProgram(Backend &b, const Program &program)
         }
     }
     outcome.quitPosted = quitPosted;
+    outcome.keyBeforeClose = quitPosted && keyBeforeClose;
     activeInput = nullptr;
     activeBackend = nullptr;
     return outcome;
@@ -201,7 +204,14 @@ bool KeyHit()
 void PostQuit(int code)
 {
     quitPosted = true;
+    keyBeforeClose = false;
     quitCode = code;
+}
+
+void PostQuitAfterKey(int code)
+{
+    PostQuit(code);
+    keyBeforeClose = true;
 }
 
 void ExitProgram(int code)

@@ -13,7 +13,7 @@
 //
 // Returning from ConsoleMain ends the program with the returned code. After PostQuit the window
 // closes; without it the window stays open as inactive (last lines readable, no input, Copy and Print
-// still work) until the user closes it.
+// still work) until the user closes it; after PostQuitAfterKey it stays so until a key too.
 #pragma once
 
 #include <cstdarg>
@@ -51,6 +51,11 @@ bool KeyHit();
 
 // The program's own quit request: the window closes when the program ends.
 void PostQuit(int code);
+
+// The program's own quit request for an end on a fatal message: a window of its own stays on
+// screen, as inactive, until a key or its close, so the message can be read. Elsewhere the same as
+// PostQuit.
+void PostQuitAfterKey(int code);
 
 // Ends the program with this exit code (after PostQuit or not: without it the window stays open as
 // inactive, as after a return from ConsoleMain). On the program's thread it unwinds that thread; on

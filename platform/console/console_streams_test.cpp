@@ -133,6 +133,14 @@ TEST(ConsoleStreams, ExitProgramAndReturnKeepTheirCodes)
     });
     EXPECT_TRUE(quit.windowCloses());
     EXPECT_EQ(quit.code, 1);
+    // on streams the quit request that waits for a key in a window is a plain one
+    Outcome afterKey = s.run([]() -> int {
+        pc::PostQuitAfterKey(0);
+        pc::ExitProgram(1);
+    });
+    EXPECT_TRUE(afterKey.windowCloses());
+    EXPECT_EQ(afterKey.reason, EndReason::Exited);
+    EXPECT_EQ(afterKey.code, 1);
 }
 
 }  // namespace

@@ -247,8 +247,11 @@ void ConsoleWindow::serveTypeAhead()
 
 void ConsoleWindow::onTyped(int key, int special)
 {
-    if (!running_)
+    if (!running_) {
+        if (closeOnKey_)
+            closeForGood();
         return;
+    }
     switch (serving_) {
     case WindowExchange::Want::Nothing:
         typeAhead_.emplace_back(key, special);
@@ -383,13 +386,16 @@ void ConsoleWindow::programEnded(const Outcome &outcome)
     serving_ = WindowExchange::Want::Nothing;
     typeAhead_.clear();
     exchange_.keyWaiting = false;
-    if (outcome.windowCloses())
+    if (outcome.keyBeforeClose && outcome.reason != EndReason::CloseRequest) {
+        closeOnKey_ = true;
+        goInactive(tr("Ended: press a key to close"));
+    } else if (outcome.windowCloses())
         closeForGood();
     else
-        goInactive();
+        goInactive(tr("Inactive"));
 }
 
-void ConsoleWindow::goInactive()
+void ConsoleWindow::goInactive(const QString &status)
 {
     inactive_ = true;
     view_->setInputCursor(-1);
@@ -397,7 +403,7 @@ void ConsoleWindow::goInactive()
     QPalette pal = view_->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     view_->setPalette(pal);
-    statusBar()->showMessage(tr("Inactive"));
+    statusBar()->showMessage(status);
 }
 
 void ConsoleWindow::closeRequested()

@@ -51,6 +51,7 @@ public:
     // GUI thread only.
     QString screenText() const;
     bool inactive() const { return inactive_; }
+    bool closesOnKey() const { return closeOnKey_; }  // inactive until a key
     bool closedForGood() const { return closedForGood_; }
     void feedTyped(const QString &text);  // as if typed: what Paste does with the clipboard
     void copySelection();
@@ -80,7 +81,7 @@ private:
     void answerLine();
     void answerKey(int key);
     void serveTypeAhead();
-    void goInactive();
+    void goInactive(const QString &status);
     void closeForGood();
 
     WindowExchange &exchange_;
@@ -93,6 +94,7 @@ private:
     std::deque<std::pair<int, int>> typeAhead_;
     bool running_ = true;
     bool inactive_ = false;
+    bool closeOnKey_ = false;
     bool closedForGood_ = false;
     std::unique_ptr<CaptionRegistration> registration_;
 };

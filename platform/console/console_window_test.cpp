@@ -175,6 +175,32 @@ TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
     EXPECT_TRUE(s.window().closedForGood());
 }
 
+// A fatal message stays readable: the window waits, inactive, for a key or its close, while the
+// program's exit code is already settled.
+TEST(ConsoleWindow, QuitAfterKeyKeepsTheWindowUntilAKeyOrItsClose)
+{
+    for (bool byKey : {true, false}) {
+        WindowSession s([]() -> int {
+            pc::Printf("fatal\n");
+            pc::PostQuitAfterKey(0);
+            pc::ExitProgram(1);
+        });
+        s.window().showConsole(false);
+        ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().inactive() || s.window().closedForGood(); }));
+        QTest::qWait(50);
+        EXPECT_FALSE(s.window().closedForGood()) << byKey;
+        EXPECT_TRUE(s.window().closesOnKey());
+        EXPECT_EQ(s.window().screenText(), "fatal\n");
+        EXPECT_EQ(s.outcome().code, 1);
+        EXPECT_EQ(s.outcome().reason, EndReason::Exited);
+        if (byKey)
+            QTest::keyClick(s.window().view(), Qt::Key_Return);
+        else
+            s.window().close();
+        EXPECT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); })) << byKey;
+    }
+}
+
 TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation)
 {
     for (bool atPrompt : {true, false}) {
