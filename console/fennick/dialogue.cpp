@@ -113,8 +113,14 @@ int findn(float a, float ncpUnit, float &alpha, float &beta) {
                     static_cast<int>(s.df2), s.typeII, s.phi, s.power);
       },
       [] { con::KeyHit(); });
-  if (!result.reached) {
-    char text[120];
+  char text[120];
+  if (result.end == SearchEnd::NoEffect) {
+    std::snprintf(text, sizeof text,
+                  " the ncp per unit is 0: the type II error is 1 - alpha = %5.4f at every n, above beta",
+                  1.0f - alpha);
+    runerror(text);
+  }
+  if (result.end == SearchEnd::Bound) {
     std::snprintf(text, sizeof text, " the power can't be reached with up to %d units per group",
                   kMaxGroupSize);
     runerror(text);

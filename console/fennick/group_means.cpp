@@ -69,12 +69,8 @@ std::optional<std::string> ncpfault(float a, float mse, float ncp) {
     std::snprintf(text, sizeof text, " the number of groups, a, is %g: it must be above 1", a);
   else if (!(mse > 0.0f) || !std::isfinite(mse))
     std::snprintf(text, sizeof text, " the mse is %g: it must be a number above 0", mse);
-  else if (!std::isfinite(ncp))
+  else if (!std::isfinite(ncp) || ncp < 0.0f)
     std::snprintf(text, sizeof text, " the ncp per unit is %g: these means and mse give no F test",
-                  ncp);
-  else if (!(ncp > 0.0f))
-    std::snprintf(text, sizeof text,
-                  " the ncp per unit is %g: the means do not differ, so no group size gives power",
                   ncp);
   else
     return std::nullopt;

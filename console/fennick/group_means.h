@@ -34,7 +34,8 @@ float contrastmeans(float a, std::span<float> means);
 // (a - 1) s^2 / mse, s the standard deviation of the means.
 float ncpperunit(float a, std::span<const float> means, float mse);
 
-// Why no group size can be searched for these inputs, or nothing when the search can run.
+// Why no group size can be searched for these inputs, or nothing when the search can run. An ncp
+// per unit of 0 (equal means) can be searched: whether beta is reached depends on alpha and beta.
 std::optional<std::string> ncpfault(float a, float mse, float ncp);
 
 }  // namespace fennick

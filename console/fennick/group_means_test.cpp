@@ -94,7 +94,6 @@ TEST(NcpFault, RefusesWhatNoSearchCanAnswer) {
       {3.0f, -2.0f, ncpperunit(3, spread, -2.0f), "mse is -2"},
       {3.0f, 0.0f, ncpperunit(3, equal, 0.0f), "mse is 0"},
       {3.0f, nan, ncpperunit(3, spread, nan), "mse is nan"},
-      {3.0f, 1.0f, ncpperunit(3, equal, 1.0f), "do not differ"},
       {3.0f, 1e-30f, inf, "no F test"},
       {3.0f, 1.0f, nan, "no F test"},
   };
@@ -105,6 +104,7 @@ TEST(NcpFault, RefusesWhatNoSearchCanAnswer) {
   }
   EXPECT_FALSE(ncpfault(3.0f, 1.0f, 6.0f).has_value());
   EXPECT_FALSE(ncpfault(3.5f, 0.5f, 1e-6f).has_value());
+  EXPECT_FALSE(ncpfault(3.0f, 1.0f, ncpperunit(3, equal, 1.0f)).has_value());
 }
 
 }  // namespace

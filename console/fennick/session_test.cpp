@@ -210,10 +210,15 @@ TEST(Session, InputsThatCannotBeSearchedAreRefused) {
        {kRunError + " the mse is 0: it must be a number above 0" + kExiting}, {{kStep, 0}}},
       {"mse negative", {}, "1\n3\n-4\n-1\n-1\n2\n0.05\n0.2\nq\n", 1,
        {" the mse is -4: it must be a number above 0" + kExiting}, {{kStep, 0}}},
-      {"equal means", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.2\nq\n", 1,
-       {kRunError + " the ncp per unit is 0: the means do not differ, so no group size gives power" +
+      {"equal means, beta below 1 - alpha", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.2\nq\n", 1,
+       {kAlpha, kBeta, "\n" + kRunError +
+        " the ncp per unit is 0: the type II error is 1 - alpha = 0.9500 at every n, above beta" +
         kExiting},
-       {{kStep, 0}}},
+       {{kStep, 0}, {"Press Q", 0}}},
+      {"equal means, beta above 1 - alpha", {}, "1\n3\n1\n7\n7\n7\n0.05\n0.96\nq", 0,
+       {"with a 0.0500 type I error rate and  4.0% power.\n"}, {{kStep, 1}, {"run-time error", 0}},
+       {kStep + "  2(  3) 0.9500 0.000 0.0500\n",
+        "\nUsing these means and mse, 2 units per group are required\n"}},
       {"data without spread", {{"flat", "flat 3 4 4 4"}}, "0\nflat\n0\n10\n3\n2\n1\n0.05\n0.2\nq\n", 1,
        {"3 points were read from flat\n", "mse: 0.000000\n", " the mse is 0: it must be a number above 0"},
        {{kStep, 0}}},
@@ -292,14 +297,33 @@ TEST(Session, GroupSizeOfTypedMeansMatchesR) {
 }
 
 TEST(Session, SearchStopsAtItsBoundAndSaysSo) {
-  for (const auto &row : readcsv("fennick_unreachable.csv")) {
+  const auto rows = readcsv("fennick_unreachable.csv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto &row : rows) {
     const int a = std::stoi(row.at("a"));
+    const int bound = std::stoi(row.at("bound"));
     char last[64];
-    std::snprintf(last, sizeof last, "10000(%3d) %5.4f ", a * 9999, std::stod(row.at("type2_at_10000")));
+    std::snprintf(last, sizeof last, "%3d(%3d) %5.4f ", bound, a * (bound - 1),
+                  std::stod(row.at("type2_at_bound")));
     check({row.at("means").c_str(), {}, typedmeansinput(row), 1,
-           {kStep + last, "\n" + kRunError +
-                              " the power can't be reached with up to 10000 units per group" + kExiting},
-           {{kStep, 9999}, {"units per group are required", 0}, {"Press Q", 0}}});
+           {kStep + last, "\n" + kRunError + " the power can't be reached with up to " +
+                              std::to_string(bound) + " units per group" + kExiting},
+           {{kStep, bound - 1}, {"units per group are required", 0}, {"Press Q", 0}}});
+  }
+}
+
+// Small effects need tens of thousands of units per group; each step is printed on the way.
+TEST(Session, LargeDesignReachesItsGroupSize) {
+  const auto rows = readcsv("fennick_large_design.csv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto &row : rows) {
+    const int n = std::stoi(row.at("n"));
+    char last[64];
+    std::snprintf(last, sizeof last, "%3d(%3d) ", n, static_cast<int>(std::stof(row.at("a"))) * (n - 1));
+    check({row.at("means").c_str(), {}, typedmeansinput(row), 0,
+           {kStep + last, "\n\nThe means are \n",
+            "\nUsing these means and mse, " + std::to_string(n) + " units per group are required\n"},
+           {{kStep, n - 1}, {"run-time error", 0}}});
   }
 }
 

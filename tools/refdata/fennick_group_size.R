@@ -4,6 +4,9 @@
 #                                 with R's power.anova.test n beside it where it has one
 #   data/fennick_type2_steps.csv: the type II error at each n of a few searches
 #   data/fennick_stdev.csv      : sample standard deviations of small vectors
+#   data/fennick_large_design.csv: designs that need tens of thousands of units per group, with the
+#                                 type II error just before and at the n found
+#   data/fennick_unreachable.csv: designs whose target is out of reach at the search's bound
 # Run from the repository root: Rscript tools/refdata/fennick_group_size.R
 out <- "tools/refdata/data"
 
@@ -61,14 +64,43 @@ write.csv(data.frame(values = vecs, mean = sapply(vecs, function(v)
           sd = sprintf("%.10g", sds)), file.path(out, "fennick_stdev.csv"), row.names = FALSE,
           quote = FALSE)
 
-# Cases whose power stays below the target at the largest n the search tries (10000 units per
-# group): the type II error there, by R.
+# The smallest n >= 2 whose type II error is at most beta, stepping through n in one vector.
+firstn <- function(a, ncp, alpha, beta, upto) {
+  n <- 2:upto
+  t2 <- type2(a, ncp, alpha, n)
+  k <- which(t2 <= beta)[1]
+  stopifnot(!is.na(k))
+  list(n = n[k], before = if (k > 1) t2[k - 1] else NA, at = t2[k])
+}
+
+# Designs with very small effects: tens of thousands of units per group. Each keeps its type II
+# error a clear 2e-6 away from beta on both sides of its n, so the n found does not hang on the
+# last digits of a distribution function.
+large <- list(list(3, "0 0.01 0.02", 1, 0.05, 0.2),
+              list(2, "0 0.015", 1, 0.05, 0.2),
+              list(5, "0 0.01 0.02 0.03 0.04", 1, 0.01, 0.1))
+write.csv(do.call(rbind, lapply(large, function(cs) {
+  a <- cs[[1]]; means <- as.numeric(strsplit(cs[[2]], " ")[[1]])
+  ncp <- (a - 1) * var(means) / cs[[3]]
+  f <- firstn(a, ncp, cs[[4]], cs[[5]], 100000)
+  pa <- power.anova.test(groups = a, between.var = var(means), within.var = cs[[3]],
+                         sig.level = cs[[4]], power = 1 - cs[[5]])$n
+  stopifnot(ceiling(pa) == f$n, f$before - cs[[5]] > 2e-6, cs[[5]] - f$at > 2e-6)
+  data.frame(a = a, means = cs[[2]], mse = cs[[3]], alpha = cs[[4]], beta = cs[[5]],
+             ncp_unit = sprintf("%.10g", ncp), n = f$n,
+             type2_before = sprintf("%.10f", f$before), type2_at = sprintf("%.10f", f$at),
+             power_anova_n = sprintf("%.6f", pa))
+})), file.path(out, "fennick_large_design.csv"), row.names = FALSE, quote = FALSE)
+
+# Cases whose power stays below the target at the largest n the search tries (its bound of
+# units per group): the type II error there, by R.
+bound <- 100000L
 far <- list(list(2, "0 0.001", 1, 0.05, 0.2), list(3, "1 1 1.002", 2, 0.01, 0.1))
 write.csv(do.call(rbind, lapply(far, function(cs) {
   a <- cs[[1]]; means <- as.numeric(strsplit(cs[[2]], " ")[[1]])
   ncp <- (a - 1) * var(means) / cs[[3]]
-  t2 <- type2(a, ncp, cs[[4]], 10000)
+  t2 <- type2(a, ncp, cs[[4]], bound)
   stopifnot(t2 > cs[[5]])
   data.frame(a = a, means = cs[[2]], mse = cs[[3]], alpha = cs[[4]], beta = cs[[5]],
-             type2_at_10000 = sprintf("%.10f", t2))
+             bound = bound, type2_at_bound = sprintf("%.10f", t2))
 })), file.path(out, "fennick_unreachable.csv"), row.names = FALSE, quote = FALSE)
