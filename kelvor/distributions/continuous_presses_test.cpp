@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/distributions/continuous_press_harness.h"
+#include "testsupport/reference_table.h"
 
 namespace kelvor {
 namespace {
@@ -153,24 +151,13 @@ const Press kReading[] = {
 
 // The reference results computed by R (tools/refdata/continuous_dialogs.R).
 std::vector<Press> ReferencePresses() {
-  const std::filesystem::path file =
-      std::filesystem::path(QUANTARA_REFDATA_DIR) / "continuous_dialogs.csv";
-  std::ifstream in(file);
-  EXPECT_TRUE(in) << file;
   std::vector<Press> presses;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    std::stringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-    if (cells.size() < 6) continue;
-    Press p{std::atoi(cells[0].c_str()), {}, cells[5]};
-    for (int i = 1; i <= 4; ++i)
-      if (!cells[i].empty()) p.typed.push_back(cells[i]);
+  for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("continuous_dialogs.csv")) {
+    Press p{static_cast<int>(row.Number("template")), {}, row.Text("result")};
+    for (const char *field : {"f1", "f2", "f3", "f4"})
+      if (!row.Text(field).empty()) p.typed.push_back(row.Text(field));
     presses.push_back(p);
   }
-  EXPECT_GT(presses.size(), 0u);
   return presses;
 }
 
