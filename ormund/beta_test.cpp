@@ -12,6 +12,8 @@ namespace {
 using ormund::errorState;
 using ormund::testing::callClean;
 using ormund::testing::loadRef;
+using ormund::testing::kGammaTolerance;
+using ormund::testing::kTenDecimals;
 using ormund::testing::near;
 
 TEST(Gammln, AgreesWithReference) {
@@ -58,7 +60,7 @@ TEST(SmallShapes, DistributionFunctionsAgreeWithReference) {
                  : fn == 1 ? probchi(r["a1"], r["a2"]) : probf(r["a1"], r["a2"], r["a3"]);
         }, &failed);
         EXPECT_FALSE(failed) << r.describe();
-        EXPECT_TRUE(near(y, r["p"], fn == 1 ? 2e-7 : 1e-10, 0)) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], fn == 1 ? kGammaTolerance : kTenDecimals, 0)) << r.describe();
     }
 }
 
@@ -79,7 +81,7 @@ TEST(Betai, AgreesWithReference) {
         bool failed = true;
         const double y = callClean([&] { return betai(r["a"], r["b"], r["x"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe();
-        EXPECT_TRUE(near(y, r["p"], 1e-10, 0)) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kTenDecimals, 0)) << r.describe();
     }
 }
 

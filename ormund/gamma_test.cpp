@@ -11,10 +11,8 @@ namespace {
 using ormund::errorState;
 using ormund::testing::callClean;
 using ormund::testing::loadRef;
+using ormund::testing::kGammaTolerance;
 using ormund::testing::near;
-
-// The series and the fraction stop at a relative change of 3e-7.
-constexpr double kGammaTolerance = 2e-7;
 
 TEST(Gammp, AgreesWithReference) {
     const auto rows = loadRef("pgamma.csv");

@@ -11,9 +11,8 @@ namespace {
 using ormund::errorState;
 using ormund::testing::callClean;
 using ormund::testing::loadRef;
+using ormund::testing::kGammaTolerance;
 using ormund::testing::near;
-
-constexpr double kGammaTolerance = 2e-7;  // set by the 3e-7 stop of the series and the fraction
 
 TEST(Probchi, AgreesWithReference) {
     const auto rows = loadRef("pchisq.csv");

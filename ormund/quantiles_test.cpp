@@ -4,10 +4,8 @@
 
 #include <cfenv>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "internal.h"
@@ -171,27 +169,13 @@ TEST(Quantiles, SmallRootsToRelativeAccuracy) {
         {"probti", [](double p, double a, double, double) { return probti(p, a); }},
         {"ncgammai", [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }},
     };
-    std::ifstream in(std::string(ORMUND_REFDATA_DIR) + "/ormund_small_quantiles.csv");
-    std::string line;
-    ASSERT_TRUE(std::getline(in, line));  // func,p,a,b,c,x
-    int count = 0;
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        std::string name, v;
-        std::getline(fields, name, ',');
-        double value[5];
-        for (double &x : value) {
-            std::getline(fields, v, ',');
-            x = std::strtod(v.c_str(), nullptr);
-        }
+    for (const auto &r : loadRef("ormund_small_quantiles.csv")) {
         bool failed = true;
         const double x = callClean(
-            [&] { return functions.at(name)(value[0], value[1], value[2], value[3]); }, &failed);
-        EXPECT_FALSE(failed) << line << " " << errorState().errmsg;
-        EXPECT_TRUE(near(x, value[4], 0.0, 1e-4)) << line;
-        ++count;
+            [&] { return functions.at(r.text("func"))(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe() << " " << errorState().errmsg;
+        EXPECT_TRUE(near(x, r["x"], 0.0, 1e-4)) << r.describe();
     }
-    EXPECT_GT(count, 0);
 }
 
 // Where a/(a + b/f) rounds to 1 the F distribution function is flat at 1: the sign change found

@@ -1,52 +1,37 @@
-// Test support: the reference tables under tools/refdata/data and a closeness check.
+// Test support: the reference tables under tools/refdata/data, named tolerances and a closeness check.
 #ifndef ORMUND_REFDATA_TEST_H
 #define ORMUND_REFDATA_TEST_H
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "internal.h"
+#include "testsupport/reference_table.h"
 
 namespace ormund::testing {
 
+// Agreement to ten decimals: what the double-precision series and fractions reach.
+constexpr double kTenDecimals = 1e-10;
+// Set by the 3e-7 stop of the gamma series and fraction.
+constexpr double kGammaTolerance = 2e-7;
+
+// A row of a reference table; its numbers by column name.
 struct RefRow {
-    std::map<std::string, double> value;
-    double operator[](const std::string &name) const { return value.at(name); }
+    testsupport::ReferenceRow row;
+    double operator[](const std::string &name) const { return row.Number(name); }
+    const std::string &text(const std::string &name) const { return row.Text(name); }
     std::string describe() const {
-        std::ostringstream s;
-        for (const auto &[k, v] : value) s << k << "=" << v << " ";
-        return s.str();
+        return std::filesystem::path(row.File()).filename().string() + ": " + row.Describe();
     }
 };
 
 inline std::vector<RefRow> loadRef(const std::string &file) {
-    std::ifstream in(std::string(ORMUND_REFDATA_DIR) + "/" + file);
     std::vector<RefRow> rows;
-    std::string line;
-    auto next = [&in](std::string &l) {
-        if (!std::getline(in, l)) return false;
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        return true;
-    };
-    if (!next(line)) return rows;
-    std::vector<std::string> names;
-    for (std::stringstream header(line); std::getline(header, line, ',');) names.push_back(line);
-    while (next(line)) {
-        std::stringstream fields(line);
-        RefRow row;
-        std::string field;
-        for (const std::string &name : names) {
-            std::getline(fields, field, ',');
-            row.value[name] = std::strtod(field.c_str(), nullptr);
-        }
-        rows.push_back(row);
-    }
+    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable(file)) rows.push_back({row});
     return rows;
 }
 

@@ -11,6 +11,7 @@ namespace {
 using ormund::errorState;
 using ormund::testing::callClean;
 using ormund::testing::loadRef;
+using ormund::testing::kTenDecimals;
 using ormund::testing::near;
 
 TEST(Probt, AgreesWithReference) {
@@ -20,7 +21,7 @@ TEST(Probt, AgreesWithReference) {
         bool failed = true;
         const double y = callClean([&] { return probt(r["t"], r["df"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe();
-        EXPECT_TRUE(near(y, r["p"], 1e-10, 0)) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kTenDecimals, 0)) << r.describe();
     }
 }
 

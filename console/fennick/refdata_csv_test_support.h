@@ -1,36 +1,28 @@
-// Reads the committed reference tables (comma separated, a header line, no quoting).
+// Reads the committed reference tables (comma separated, a header line).
 #pragma once
 
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "testsupport/reference_table.h"
 
 namespace fennick::testing {
 
-using CsvRow = std::map<std::string, std::string>;
+// A row's texts by column name; a column the table lacks fails the test.
+class CsvRow {
+ public:
+  explicit CsvRow(testsupport::ReferenceRow row) : row_(std::move(row)) {}
+  const std::string &at(const std::string &column) const { return row_.Text(column); }
+
+ private:
+  testsupport::ReferenceRow row_;
+};
 
 inline std::vector<CsvRow> readcsv(const std::string &file) {
-  std::ifstream in(std::string(FENNICK_REFDATA_DIR) + "/" + file);
   std::vector<CsvRow> rows;
-  std::string line;
-  std::vector<std::string> header;
-  auto split = [](const std::string &text) {
-    std::vector<std::string> cells;
-    std::stringstream ss(text);
-    std::string cell;
-    while (std::getline(ss, cell, ',')) cells.push_back(cell);
-    if (!text.empty() && text.back() == ',') cells.emplace_back();
-    return cells;
-  };
-  if (std::getline(in, line)) header = split(line);
-  while (std::getline(in, line)) {
-    const auto cells = split(line);
-    CsvRow row;
-    for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
-    rows.push_back(row);
-  }
+  for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable(file)) rows.emplace_back(row);
   return rows;
 }
 

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/distributions/continuous_press_harness.h"
+#include "kelvor/distributions/continuous_press_inputs.h"
+#include "testsupport/reference_table.h"
 
 namespace kelvor {
 namespace {
@@ -153,24 +152,13 @@ const Press kReading[] = {
 
 // The reference results computed by R (tools/refdata/continuous_dialogs.R).
 std::vector<Press> ReferencePresses() {
-  const std::filesystem::path file =
-      std::filesystem::path(QUANTARA_REFDATA_DIR) / "continuous_dialogs.csv";
-  std::ifstream in(file);
-  EXPECT_TRUE(in) << file;
   std::vector<Press> presses;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    std::stringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-    if (cells.size() < 6) continue;
-    Press p{std::atoi(cells[0].c_str()), {}, cells[5]};
-    for (int i = 1; i <= 4; ++i)
-      if (!cells[i].empty()) p.typed.push_back(cells[i]);
+  for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("continuous_dialogs.csv")) {
+    Press p{static_cast<int>(row.Number("template")), {}, row.Text("result")};
+    for (const char *field : {"f1", "f2", "f3", "f4"})
+      if (!row.Text(field).empty()) p.typed.push_back(row.Text(field));
     presses.push_back(p);
   }
-  EXPECT_GT(presses.size(), 0u);
   return presses;
 }
 
@@ -211,36 +199,6 @@ TEST_P(PressTest, AgreesWithReferences) {
   for (const Press &p : ReferencePresses()) Check(p);
 }
 
-// An empty field shows "Error", or its rule text where its starting value breaks the rule.
-struct EmptyField {
-  int templateId;
-  std::vector<std::string> good;   // inputs that compute
-  std::vector<std::string> shows;  // what each field shows when it alone is empty
-};
-
-const EmptyField kEmptyFields[] = {
-    {100, {"1", "0", "1"}, {"Error", "Error", "Error"}},
-    {2900, {"1"}, {"Error"}},
-    {200, {"0.5"}, {"Error"}},
-    {300, {"0.5", "0", "1"}, {"Error", "Error", "Error"}},
-    {400, {"1", "5"}, {"Error", "Error"}},
-    {500, {"0.5", "5"}, {"Error", "df>0"}},
-    {600, {"1", "5", "1"}, {"Error", "Error", "Error"}},
-    {700, {"0.5", "5", "1"}, {"Error", "df>0", "Error"}},
-    {800, {"1", "5"}, {"Error", "Error"}},
-    {900, {"0.5", "5"}, {"Error", "df>0.0"}},
-    {1000, {"1", "5", "1"}, {"Error", "df>0.0", "Error"}},
-    {1100, {"0.5", "5", "1"}, {"Error", "df>0.0", "Error"}},
-    {1200, {"1", "2", "1"}, {"Error", "a>0.0", "b=0"}},
-    {1300, {"0.5", "2", "1"}, {"Error", "a>0.0", "b=0"}},
-    {1400, {"1", "2", "5"}, {"Error", "df1>0", "df2>0"}},
-    {1500, {"0.5", "2", "5"}, {"Error", "df1>0", "df2>0"}},
-    {1600, {"1", "2", "5", "1"}, {"Error", "df1>0", "df2>0", "Error"}},
-    {1700, {"0.5", "2", "5", "1"}, {"Error", "df1>0", "df2>0", "Error"}},
-    {1800, {"0.5", "2", "3"}, {"Error", "a>0", "b>0"}},
-    {3500, {"0.5", "2", "3"}, {"Error", "a>0", "b>0"}},
-};
-
 TEST_P(PressTest, EmptyFieldShowsErrorOrItsRule) {
   for (const EmptyField &e : kEmptyFields) {
     for (std::size_t i = 0; i < e.good.size(); ++i) {
@@ -268,12 +226,11 @@ bool IsResultText(const std::string &text) {
 
 // Whatever the fields accept, a press ends and shows a result, huge or tiny inputs included.
 TEST_P(PressTest, ExtremeAcceptedInputsGiveAResult) {
-  const char *const extremes[] = {"1e305", "-1e305", "1e300", "-1e300", "1e6", "-1e6", "1e-300"};
   for (const EmptyField &e : kEmptyFields) {
     const ContinuousForm *form = forms::FindForm(e.templateId);
     ASSERT_NE(form, nullptr);
     for (std::size_t i = 0; i < e.good.size(); ++i) {
-      for (const char *extreme : extremes) {
+      for (const char *extreme : kExtremeInputs) {
         if (!IsAccepted(form->inputs[i].accepts, std::strtod(extreme, nullptr))) continue;
         FieldTexts texts;
         for (std::size_t j = 0; j < e.good.size(); ++j)

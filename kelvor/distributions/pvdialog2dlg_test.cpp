@@ -3,12 +3,13 @@
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/system/help_engine.h"
+#include "testsupport/reference_table.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace kelvor {
 namespace {
@@ -43,18 +44,9 @@ struct Reference {
 
 // P(X < x) from mpmath, to 3 decimals (tools/refdata/normal_dialog.py).
 std::vector<Reference> References() {
-    std::ifstream in(QUANTARA_REFDATA_DIR "/normal_dialog.csv");
     std::vector<Reference> rows;
-    std::string line;
-    std::getline(in, line);
-    auto unquote = [](std::string s) { return s.substr(1, s.size() - 2); };
-    while (std::getline(in, line)) {
-        std::istringstream row(line);
-        std::string cell[5];
-        for (auto &c : cell)
-            std::getline(row, c, ',');
-        rows.push_back({unquote(cell[0]), unquote(cell[1]), unquote(cell[2]), unquote(cell[4])});
-    }
+    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("normal_dialog.csv"))
+        rows.push_back({row.Text("x"), row.Text("mean"), row.Text("sd"), row.Text("shown")});
     return rows;
 }
 

@@ -3,16 +3,14 @@
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
+#include "testsupport/reference_table.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace kelvor {
 namespace {
@@ -169,25 +167,10 @@ struct ShowCase {
 };
 
 std::vector<ShowCase> ReadShowCases() {
-    std::ifstream in(QUANTARA_REFDATA_DIR "/show_double.csv");
     std::vector<ShowCase> cases;
-    std::string line;
-    std::getline(in, line); // column names
-    while (std::getline(in, line)) {
-        // width,precision,"x","text"
-        ShowCase c{};
-        std::istringstream row(line);
-        std::string width, precision, x, text;
-        std::getline(row, width, ',');
-        std::getline(row, precision, ',');
-        std::getline(row, x, ',');
-        std::getline(row, text);
-        x = x.substr(1, x.size() - 2);
-        c.width = std::stoi(width);
-        c.precision = std::stoi(precision);
-        std::from_chars(x.data(), x.data() + x.size(), c.x);
-        c.text = text.substr(1, text.size() - 2);
-        cases.push_back(c);
+    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("show_double.csv")) {
+        cases.push_back({static_cast<int>(row.Number("width")), static_cast<int>(row.Number("precision")),
+                         row.Number("x"), row.Text("text")});
     }
     return cases;
 }
