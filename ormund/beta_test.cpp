@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -130,7 +131,7 @@ TEST(Betacf, FailuresAreReportedNeverDividedThrough) {
         {2.0, 3.0, 1.5, "BETACF: Invalid arguments"},
         {2.0, 3.0, static_cast<double>(NAN), "BETACF: Invalid arguments"},
         {1.0, 1.0, 1.0, "BETACF: zero divisor"},
-        {1e5, 1e5, 0.5, "BETACF: a or b too big, or ITMAX too small"},
+        {0.5, 0.5, 0.999, "BETACF: a or b too big, or ITMAX too small"},  // far past the switch point
     };
     for (const Case &c : cases) {
         bool failed = false;
@@ -145,6 +146,46 @@ TEST(Betacf, FractionTimesPrefactorIsTheIncompleteBeta) {
     const double a = 2.0, b = 3.0, x = 0.25;
     const double prefactor = std::pow(x, a) * std::pow(1 - x, b) / (a * std::beta(a, b));
     EXPECT_NEAR(prefactor * betacf(a, b, x), 0.26171875, 1e-10);  // I_0.25(2, 3) = 67/256
+}
+
+// The incomplete beta keeps about 5e-10 (its log-gammas), and for large shapes the rounding of
+// those log-gammas, 1e-16·(a + b)·ln(a + b): relative for a tail below 0.01, absolute for one
+// above (which may be formed as 1 − the other).
+double betaTolerance(double a, double b, double tail) {
+    const double digits = 5e-10 + 1e-15 * (a + b) * std::log1p(a + b);
+    return digits * (tail < 0.01 ? tail : 1.0);
+}
+
+// a = b = 1e5 at x = 0.5 needs about 150 steps of the fraction; the fixed 100 gave up.
+TEST(Betai, LargeShapesAgreeWithReference) {
+    const auto rows = loadRef("pbeta_large_shapes.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return betai(r["a"], r["b"], r["x"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], betaTolerance(r["a"], r["b"], r["p"]), 0)) << r.describe();
+    }
+}
+
+// With a tiny b near x = 1 the fraction's tail I_(1−x)(b, a) is 1 to within the error of the
+// log-gammas, and 1 − it was no probability: betai(1e8, 1e-8, 0.9999999999) gave −1.4e-8 for
+// 4.04e-8 and betai(1e9, 1e-8, 0.9999999999) 11 times the truth. Both tails, swapping the shapes.
+TEST(Betai, SmallTailOfATinyShapeKeepsItsDigits) {
+    const auto rows = loadRef("pbeta_small_b_tails.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return betai(r["a"], r["b"], r["x"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_GE(y, 0.0) << r.describe();
+        EXPECT_LE(y, 1.0) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], betaTolerance(r["a"], r["b"], r["p"]), 0)) << r.describe();
+        // I_x(a, b) = 1 − I_(1−x)(b, a): the same tails from the other side of the switch point.
+        const ormund::BetaTails swapped = ormund::betaTails(r["b"], r["a"], 1.0 - r["x"], r["x"]);
+        EXPECT_TRUE(near(swapped.upper, r["p"], betaTolerance(r["a"], r["b"], r["p"]), 0)) << r.describe();
+        EXPECT_TRUE(near(swapped.lower, r["q"], betaTolerance(r["a"], r["b"], r["q"]), 0)) << r.describe();
+    }
 }
 
 }  // namespace

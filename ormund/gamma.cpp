@@ -6,10 +6,15 @@
 #include "ormund.h"
 
 namespace {
-constexpr int kMaxSteps = 100;
 constexpr double kTolerance = 3e-7;
 }  // namespace
 
+// P(a, x) by its series e^−x x^a/Γ(a) · Σ x^n/(a (a + 1) ··· (a + n)), summed until a term is
+// below 3e-7 of the sum; meant for x < a + 1. Accuracy: a relative 3e-7 for moderate shapes;
+// near the mean of a large shape the terms fall slowly and the remainder left at the stop is
+// about sqrt(a)/4 times the last term, a relative 1e-7·sqrt(a). Departure: the number of terms
+// is bounded by stepLimit(a), which grows with sqrt(a) like the terms needed, instead of a fixed
+// 100 (which gave up from a shape of about 400 near the mean); a failure still records its message.
 double gser(double *gamser, double a, double x, double *gln) {
     *gln = gammln(a);
     if (x < 0.0) return ormund::seterror("GSER: x less than 0");
@@ -22,7 +27,8 @@ double gser(double *gamser, double a, double x, double *gln) {
     double ap = a;
     double del = 1.0 / a;
     double sum = del;
-    for (int n = 1; n <= kMaxSteps; ++n) {
+    const int maxSteps = ormund::stepLimit(a);
+    for (int n = 1; n <= maxSteps; ++n) {
         ap += 1.0;
         del *= x / ap;
         sum += del;
@@ -34,12 +40,16 @@ double gser(double *gamser, double a, double x, double *gln) {
     return ormund::seterror("GSER: a too large, ITMAX too small");
 }
 
+// Q(a, x) by its continued fraction, evaluated by the classic recurrence renormalised every step,
+// to a relative change below 3e-7; meant for x >= a + 1, where it keeps a relative 3e-7 or better.
+// Departure: its steps are bounded by stepLimit(a), as for the series.
 double gcf(double *gammcf, double a, double x, double *gln) {
     *gln = gammln(a);
     if (!(a > 0.0)) return ormund::seterror("GCF: a not positive");
     if (x < 0.0) return ormund::seterror("GCF: x less than 0");
     double gold = 0.0, fac = 1.0, b1 = 1.0, b0 = 0.0, a0 = 1.0, a1 = x;
-    for (int n = 1; n <= kMaxSteps; ++n) {
+    const int maxSteps = ormund::stepLimit(a);
+    for (int n = 1; n <= maxSteps; ++n) {
         const double an = n;
         const double ana = an - a;
         a0 = (a1 + a0 * ana) * fac;
@@ -60,6 +70,7 @@ double gcf(double *gammcf, double a, double x, double *gln) {
     return ormund::seterror("GCF: a too large, ITMAX too small");
 }
 
+// P(shape, x/scale): the series below z = shape + 1, 1 − the fraction above, as classic.
 double gammp(double x, double shape, double scale) {
     if (!(x >= 0.0) || !(shape > 0.0) || !(scale > 0.0)) return ormund::seterror("GAMMP: Invalid arguments");
     const double z = x / scale;

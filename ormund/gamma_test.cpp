@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -70,7 +71,7 @@ TEST(BuildingBlocks, OutsideTheirDomainReportInsteadOfDividingByZero) {
         {false, 0.0, 2.0, "GCF: a not positive"},
         {false, -2.0, 2.0, "GCF: a not positive"},
         {false, 2.0, -3.0, "GCF: x less than 0"},
-        {true, 500.0, 499.0, "GSER: a too large, ITMAX too small"},
+        {true, 1.0, 1000.0, "GSER: a too large, ITMAX too small"},  // far past the series' range
         {false, 1.0, 0.0, "GCF: a too large, ITMAX too small"},
     };
     for (const Case &c : cases) {
@@ -83,6 +84,57 @@ TEST(BuildingBlocks, OutsideTheirDomainReportInsteadOfDividingByZero) {
         EXPECT_STREQ(errorState().errmsg, c.message);
         EXPECT_EQ(result, -7.0);
     }
+}
+
+// Near the mean of a large shape the 3e-7 stop leaves a remainder of about sqrt(shape)/4 times
+// the last term: the smaller tail keeps a relative 1e-7·sqrt(shape) (7e-5 at a shape of 1e6).
+double largeShapeTolerance(double shape, double p, double q) {
+    return 1e-7 * std::sqrt(shape) * std::min(p, q) + 3e-16;
+}
+
+// The series and the fraction need steps growing like sqrt(shape); a fixed 100 gave up from a
+// shape of about 400 near the mean (gammp(499, 500, 1), probchi(1000, 1000) reported failures).
+TEST(Gammp, LargeShapesAgreeWithReference) {
+    const auto rows = loadRef("pgamma_large_shapes.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return gammp(r["x"], r["shape"], r["scale"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], largeShapeTolerance(r["shape"], r["p"], r["q"]), 0)) << r.describe();
+        if (r["scale"] == 2.0) {
+            EXPECT_EQ(callClean([&] { return probchi(r["x"], 2.0 * r["shape"]); }, &failed), y);
+            EXPECT_FALSE(failed);
+        }
+    }
+}
+
+// Every input that converged within the classic 100 steps takes the same steps and gives the same
+// bits: the limit is never below 100. Above, it covers the steps measured near the mean.
+TEST(StepLimit, NeverBelowTheClassicHundredAndGrowsWithTheShape) {
+    for (double shape : {0.0, 1e-300, 0.5, 1.0, 40.0, 100.0, 1e4, 1e12, static_cast<double>(INFINITY),
+                         static_cast<double>(NAN), -3.0})
+        EXPECT_GE(ormund::stepLimit(shape), 100) << shape;
+    struct Need { double shape; int steps; };
+    const Need needs[] = {{1e3, 155}, {1e4, 455}, {1e5, 1346}, {1e6, 3967}};
+    for (const Need &n : needs) EXPECT_GE(ormund::stepLimit(n.shape), n.steps) << n.shape;
+}
+
+// The non-central chi-square sums gamma terms of shapes near (df + nc)/2: with 850 or 1420 those
+// passed the fixed step limit, and the dialog showed "Overflow".
+TEST(Ncchi, LargeShapesOfThePoissonTermsAgreeWithReference) {
+    const auto rows = loadRef("pchisq_nc_large_shapes.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        const double shape = (r["df"] + r["nc"]) / 2.0;
+        EXPECT_TRUE(near(y, r["p"], largeShapeTolerance(shape, r["p"], 1.0 - r["p"]), 0)) << r.describe();
+    }
+    char buf[40] = "                                      ";
+    EXPECT_EQ(Ncchi(buf, 900, 6, 850), 0);
+    EXPECT_STREQ(buf, "0.777");
 }
 
 }  // namespace

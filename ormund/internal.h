@@ -22,6 +22,25 @@ double safelog(double x);
 // The error function with the single-precision steps of the normal distribution.
 double erfx(double x);
 
+// The most steps the incomplete gamma series and fraction and the incomplete beta fraction take
+// for a shape: 100, growing with its square root (the steps they need grow so).
+int stepLimit(double shape);
+
+// Φ(z) in double precision, to full relative accuracy deep in the lower tail (to z = -37.5).
+double normalLowerTail(double z);
+
+// P(X <= x) and P(X > x); a tail below 0.01 is never formed as 1 − the other.
+struct BetaTails {
+    double lower;
+    double upper;
+};
+
+// I_x(a, b) and 1 − I_x(a, b) from x and y = 1 − x given apart; as betai for its failures.
+BetaTails betaTails(double a, double b, double x, double y);
+
+// P(F <= f) and P(F > f) for the central F distribution, df1, df2 > 0, f >= 0 (unchecked).
+BetaTails fTails(double f, double df1, double df2);
+
 }  // namespace ormund
 
 #endif

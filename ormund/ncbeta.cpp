@@ -73,11 +73,13 @@ double ncbeta(double x, double a, double b, double lam) {
     return sum;
 }
 
+// P(F <= f): the incomplete beta I_x(df1/2, df2/2) at x = a·f/(a·f + b), classic in all but one
+// point: above x = 1/2, 1 − x is formed as b/(a·f + b), so a large f, whose x rounds to 1, still
+// gives its value (probf(1e10, 1e8, 0.1) was 1 for 0.72035). Accuracy that of the incomplete beta.
 double probf(double f, double df1, double df2) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0) return ormund::seterror("PROBF: non-positive parameter");
     if (f == 0.0) return 0.0;
-    const double a = 0.5 * df1, b = 0.5 * df2;
-    return ncbeta(a * f / (a * f + b), a, b, 0.0);
+    return ormund::fTails(f, df1, df2).lower;
 }
 
 double ncf(double f, double df1, double df2, double nc) {

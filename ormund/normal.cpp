@@ -5,8 +5,22 @@
 #include "internal.h"
 #include "ormund.h"
 
+namespace {
+
+// Above this the single-precision steps keep the lower tail within a relative 1e-4 of Φ
+// (measured against mpmath on a 0.001 grid: first past 1e-4 at −3.448). Below it their absolute
+// error of up to 3e-8, from rounding 2 − erfc to single precision, takes over: a relative 1e-3
+// at −4.04, 4 % at −5, and all of Φ from −5.5 down, where the steps give 0.
+constexpr double kSinglePrecisionTailEnd = -3.4;
+constexpr double kRootHalf = 0.70710678118654752;
+
+}  // namespace
+
 namespace ormund {
 
+// erf(x) from a Chebyshev-fitted exponential form of erfc(|x|) (fractional error below 1.2e-7),
+// with the argument, t = 1/(1 + |x|/2), erfc and 2 − erfc held in single precision as the
+// classic steps do: absolute error about 1.2e-7. Unchanged from the classic form.
 double erfx(double x) {
     const float a = static_cast<float>(std::fabs(x));
     const double ad = a;
@@ -21,9 +35,20 @@ double erfx(double x) {
     return 1.0 - static_cast<double>(c);
 }
 
+// Φ(z) = erfc(−z/√2)/2 by the standard library's double-precision erfc: a relative error of a
+// few 1e-16·z² (the rounding of the scaled argument); below about −37.5 the result is subnormal
+// and keeps an absolute accuracy of a few 1e-324.
+double normalLowerTail(double z) { return 0.5 * std::erfc(-z * kRootHalf); }
+
 }  // namespace ormund
 
-double probnorm(double x) { return (ormund::erfx(x / 1.414213562373095) + 1.0) * 0.5; }
+// Φ(x) = (erfx(x/√2) + 1)/2, the classic single-precision form, from kSinglePrecisionTailEnd up
+// (absolute error about 6e-8). Departure: below it, where that form's error of 3e-8 swamps the
+// lower tail, Φ is taken in double precision.
+double probnorm(double x) {
+    if (x < kSinglePrecisionTailEnd) return ormund::normalLowerTail(x);
+    return (ormund::erfx(x / 1.414213562373095) + 1.0) * 0.5;
+}
 
 double probnormi(double p) {
     if (!(p >= 0.0 && p <= 1.0)) return ormund::seterror("PROBNORMI: range");

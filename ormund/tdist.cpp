@@ -57,10 +57,13 @@ std::optional<double> nctSeries(double t, double df, double delta) {
 
 }  // namespace
 
+// P(T <= t) from the F distribution with 1 and df degrees of freedom at t²: (1 + F)/2 for t >= 0,
+// and for t < 0 half the upper F tail, taken directly rather than as 1 − F, which vanishes once F
+// rounds to 1 (probt(−1000, 10) was 0 for 1.23e-26). Accuracy that of the incomplete beta.
 double probt(double t, double df) {
     if (!(df > 0.0)) return ormund::seterror("PROBT: non-positive parameter");
-    const double f = probf(t * t, 1.0, df);
-    return t < 0.0 ? (1.0 - f) * 0.5 : (1.0 + f) * 0.5;
+    const ormund::BetaTails f = ormund::fTails(t * t, 1.0, df);
+    return t < 0.0 ? f.upper * 0.5 : (1.0 + f.lower) * 0.5;
 }
 
 double nct(double t, double df, double delta) {

@@ -116,4 +116,19 @@ TEST(Nct, HugeDeltaEndsWithAReportedFailure) {
     EXPECT_STREQ(errorState().errmsg, "NCT: series did not converge");
 }
 
+// The lower tail of a negative t is half the upper F tail, taken directly: as (1 − F)/2 it was 0
+// once F rounded to 1 (probt(−1000, 10) for 1.23e-26, probt(−1e10, 0.1) for 0.0417).
+TEST(Probt, FarLowerTailKeepsItsDigits) {
+    const auto rows = loadRef("pt_far_tail.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return probt(r["t"], r["df"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], 0, 1e-10)) << r.describe();
+        // symmetry, a sanity check: the upper tail of −t is the same value's complement
+        EXPECT_NEAR(callClean([&] { return probt(-r["t"], r["df"]); }, &failed), 1.0 - y, 2.3e-16);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+// Both tails of the central F distribution.
+#include "internal.h"
+
+namespace ormund {
+
+// The incomplete beta at x = a·f/(a·f + b), a = df1/2, b = df2/2. Above x = 1/2, 1 − x is formed
+// as b/(a·f + b): for a large f, x rounds to 1 (or near it) and 1 − x would keep few or none of
+// the digits of the upper tail. Below, 1 − x is exact to rounding and stays as it was.
+BetaTails fTails(double f, double df1, double df2) {
+    const double a = 0.5 * df1, b = 0.5 * df2;
+    const double x = a * f / (a * f + b);
+    return betaTails(a, b, x, x > 0.5 ? b / (a * f + b) : 1.0 - x);
+}
+
+}  // namespace ormund
