@@ -2,6 +2,7 @@
 
 #include "console/sablet/exact_test.h"
 #include "console/sablet/logprob.h"
+#include "console/sablet/power_grid.h"
 #include "console/sablet/sablet_io.h"
 
 #include <cmath>
@@ -13,19 +14,22 @@ namespace {
 
 inline size_t at(int i) { return static_cast<size_t>(i); }
 
-float noncentralterm(const fourfold &t, float x, float lnpsi)
+// ln of C(r1, x) C(r2, c1 - x) psi^x. The terms and their log-sums are kept in double: with counts
+// in the millions a term reaches some thousands, where a float keeps only three decimals, and the
+// power is the exponential of the difference of two such sums.
+double noncentralterm(const fourfold &t, float x, double lnpsi)
 {
-    return lncomb(t.r1, x) + lncomb(t.r2, t.c1 - x) + x * lnpsi;
+    return lncombwide(t.r1, x) + lncombwide(t.r2, t.c1 - x) + x * lnpsi;
 }
 
 // A log-sum that starts from its first term: a fixed floor would swamp sums whose every term lies
 // below it (tiny cross-product ratios), and the power would come out as 1 instead of 0.
 struct LogSum {
-    float value = -std::numeric_limits<float>::infinity();
+    double value = -std::numeric_limits<double>::infinity();
     bool empty = true;
-    void add(float term)
+    void add(double term)
     {
-        value = empty ? term : lnaddexp(value, term);
+        value = empty ? term : lnaddexpwide(value, term);
         empty = false;
     }
 };
@@ -33,7 +37,7 @@ struct LogSum {
 // Sum over the support of the margins in `work` of binprob(rows, x, pa) test binprob(rows2, s - x, pb).
 float rejectweight(fourfold &work, float s, float pa, float pb, int tail, float alpha, WorkVectors &wv)
 {
-    int n = static_cast<int>(work.n);
+    int n = vectorindex(work.n);
     clearvec(wv.test, n);
     clearvec(wv.xs, n);
     clearvec(wv.prob, n);
@@ -73,34 +77,30 @@ float comparativesum(fourfold &work, float pa, float pb, int tail, float alpha, 
 
 }  // namespace
 
-float lnnormconst(const fourfold &t, const fvec &xs, int last, float psi)
+double lnnormconst(const fourfold &t, const fvec &xs, int last, double psi)
 {
-    float lnpsi = static_cast<float>(std::log(static_cast<double>(psi)));
+    double lnpsi = std::log(psi);
     LogSum sum;
     for (int j = 0; j <= last; ++j)
         sum.add(noncentralterm(t, xs[at(j)], lnpsi));
     return sum.value;
 }
 
-void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &w,
+void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &cpr,
                 int nlambda, fvec &power)
 {
-    float c = t.r1 / t.n;
-    float d = t.c1 / t.n;
     for (int i = 0; i <= nlambda; ++i) {
-        float wi = w[at(i)];
-        float psi = wi * (wi * c * d + 1.0f - c - d) / ((1.0f - d * wi) * (1.0f - c * wi));
-        float l = lnnormconst(t, xs, last, psi);
-        float lnpsi = static_cast<float>(std::log(static_cast<double>(psi)));
+        double psi = cpr[at(i)];
+        double l = lnnormconst(t, xs, last, psi);
+        double lnpsi = std::log(psi);
         LogSum a;
         for (int j = 0; j <= last; ++j) {
             keytest();
             float tv = test[at(j)];
             if (tv > 0.0f)
-                a.add(noncentralterm(t, xs[at(j)], lnpsi) +
-                      static_cast<float>(std::log(static_cast<double>(tv))));
+                a.add(noncentralterm(t, xs[at(j)], lnpsi) + std::log(static_cast<double>(tv)));
         }
-        power[at(i)] = a.empty ? 0.0f : static_cast<float>(std::exp(static_cast<double>(a.value - l)));
+        power[at(i)] = a.empty ? 0.0f : static_cast<float>(std::exp(a.value - l));
     }
 }
 
