@@ -77,8 +77,11 @@ bool twosidedtest(const fourfold &t, float a1, float a2, int last, const fvec &p
     int hi = last;
     while (hi >= 0 && !fractional(hi))
         --hi;
-    // A tail whose boundary value came out exactly 0 leaves nothing to solve for.
-    if (lo > last || hi < 0)
+    // A tail whose boundary value came out exactly 0 leaves nothing to solve for. Two tails that
+    // meet at one point (one point holding nearly all the probability) leave one value for two
+    // conditions: the second walk has overwritten the first one's boundary and the size is no longer
+    // a1 + a2.
+    if (lo > last || hi < 0 || lo == hi)
         return false;
     j = lo;
     k = hi;

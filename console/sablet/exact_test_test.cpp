@@ -204,6 +204,36 @@ TEST(ExactTest, SupportAtTheLargestTotalIsWalkedOnce)
     EXPECT_EQ(b.xs[4], 16777212.0f);
 }
 
+// Both tails of the even split end at the point that holds nearly all the probability: the second
+// walk overwrote the first one's boundary, and a test of size 0.025 was taken for one of 0.05. The
+// search goes on to a split it can solve, which is the reference's UMPU test.
+TEST(ExactTest, TailsThatMeetAtOnePointAreNoAcceptableSplit)
+{
+    auto ref = groups(readcsv("sablet_critical.csv"), {"r1", "r2", "c1", "tail", "alpha"});
+    const struct {
+        float r1, r2, c1, c2;
+    } cases[] = {{998, 2, 998, 2}, {1, 49, 1, 49}};
+    for (const auto &c : cases) {
+        Built b = build(margins(c.r1, c.r2, c.c1, c.c2), 2, 0.05f);
+        EXPECT_EQ(b.said, "") << c.r1 << " " << c.r2;
+        double size = 0;
+        for (int i = 0; i <= b.last; ++i)
+            size += b.test[size_t(i)] * b.prob[size_t(i)];
+        EXPECT_NEAR(size, 0.05, 1e-6) << c.r1 << " " << c.r2;
+        int compared = 0;
+        for (const auto &set : ref) {
+            const Row &m = set.front();
+            if (m.at("r1") != c.r1 || m.at("r2") != c.r2 || m.at("tail") != 2 || m.at("alpha") != 0.05)
+                continue;
+            ASSERT_EQ(b.last + 1, int(set.size()));
+            for (size_t i = 0; i < set.size(); ++i)
+                EXPECT_NEAR(b.test[i], set[i].at("phi"), 1e-5) << c.r1 << " x=" << b.xs[i];
+            ++compared;
+        }
+        EXPECT_EQ(compared, 1);
+    }
+}
+
 TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
 {
     Built b;

@@ -62,6 +62,8 @@ for (i in 1:25) {
   r1 <- sample(2:40, 1); r2 <- sample(2:40, 1); c1 <- sample(2:(r1 + r2 - 2), 1)
   margins <- rbind(margins, c(r1, r2, c1, r1 + r2 - c1))
 }
+# One point holding nearly all the probability: the two tails of an even split end at that point.
+margins <- rbind(margins, c(998, 2, 998, 2), c(1, 49, 1, 49))
 
 # 1. Null probabilities.
 rows <- list()
