@@ -66,7 +66,7 @@ void BM_IndependenceDesign(benchmark::State &state)
 }
 BENCHMARK(BM_IndependenceDesign)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// Rows fixed: n + 1 tests built at each of the 25 points.
+// Rows fixed: n + 1 tests, each built once and summed over the 25 points.
 void BM_ComparativeDesign(benchmark::State &state)
 {
     Setup s(static_cast<int>(state.range(0)));
@@ -79,7 +79,8 @@ void BM_ComparativeDesign(benchmark::State &state)
 }
 BENCHMARK(BM_ComparativeDesign)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Only n fixed: a test for every pair of row and column totals, (n + 1)^2 in all.
+// Only n fixed: a test for every pair of row and column totals, (n + 1)^2 in all, each built once
+// (n 200 took 11.7 s and n 500 132 s while they were built again for each of the 25 points).
 void BM_DoubleDichotomyDesign(benchmark::State &state)
 {
     Setup s(static_cast<int>(state.range(0)));

@@ -34,45 +34,73 @@ struct LogSum {
     }
 };
 
-// Sum over the support of the margins in `work` of binprob(rows, x, pa) test binprob(rows2, s - x, pb).
-float rejectweight(fourfold &work, float s, float pa, float pb, int tail, float alpha, WorkVectors &wv)
-{
-    int n = vectorindex(work.n);
-    clearvec(wv.test, n);
-    clearvec(wv.xs, n);
-    clearvec(wv.prob, n);
-    int last = 0;
-    maketest(work, wv.test, wv.xs, wv.prob, last, tail, alpha);
-    keytest();
-    float p = 0.0f;
-    for (int m = 0; m <= last; ++m) {
-        float tv = wv.test[at(m)];
-        if (tv == 0.0f)
-            continue;
-        float x = wv.xs[at(m)];
-        p = p + binprob(work.r1, x, pa) * tv * binprob(work.r2, s - x, pb);
-    }
-    return p;
-}
+// The column-1 probabilities of the two rows under every alternative 0..nlambda.
+struct RowProbs {
+    fvec pa, pb;
+};
 
-void rowprobs(const fourfold &t, float wi, float &pa, float &pb)
+RowProbs rowprobs(const fourfold &t, const fvec &w, int nlambda)
 {
     float c = t.r1 / t.n;
     float d = t.c1 / t.n;
-    pa = wi * d;
-    pb = (1.0f - wi * c) * d / (t.r2 / t.n);
+    RowProbs rp{fvec(at(nlambda) + 1), fvec(at(nlambda) + 1)};
+    for (int i = 0; i <= nlambda; ++i) {
+        float wi = w[at(i)];
+        rp.pa[at(i)] = wi * d;
+        rp.pb[at(i)] = (1.0f - wi * c) * d / (t.r2 / t.n);
+    }
+    return rp;
 }
 
-// Over every column total s = 0..n for the rows in `work`.
-float comparativesum(fourfold &work, float pa, float pb, int tail, float alpha, WorkVectors &wv)
+// binprob(rows, k, p) for k = 0..rows under every alternative: the same for every column total.
+struct BinomialTable {
+    int rows = 0;
+    fvec values;  // (rows + 1) entries per alternative
+    BinomialTable(float count, const fvec &p, int nlambda)
+        : rows(vectorindex(count)), values(at(rows + 1) * at(nlambda + 1))
+    {
+        for (int i = 0; i <= nlambda; ++i)
+            for (int k = 0; k <= rows; ++k)
+                values[at(i * (rows + 1) + k)] = binprob(count, static_cast<float>(k), p[at(i)]);
+    }
+    const float *of(int i) const { return &values[at(i * (rows + 1))]; }
+};
+
+// For the rows in `work` and every column total s = 0..n, builds the test of those margins once and
+// adds to q[i], for every alternative i, the sum over its support of
+// binprob(r1, x, pa) test binprob(r2, s - x, pb). The binomial terms depend on the rows alone and are
+// formed once for them; each q[i] sees the same float operations in the same order as a walk over
+// the column totals for that alternative alone.
+void comparativesums(fourfold &work, const RowProbs &rp, int nlambda, int tail, float alpha, WorkVectors &wv,
+                     fvec &q)
 {
-    float p = 0.0f;
-    for (float s = 0.0f; s <= work.n; s = s + 1.0f) {
+    int n = vectorindex(work.n);
+    const BinomialTable first(work.r1, rp.pa, nlambda), second(work.r2, rp.pb, nlambda);
+    for (int i = 0; i <= nlambda; ++i)
+        q[at(i)] = 0.0f;
+    float s = 0.0f;
+    for (int si = 0; si <= n; ++si, s = s + 1.0f) {
         work.c1 = s;
         work.c2 = work.n - s;
-        p = p + rejectweight(work, s, pa, pb, tail, alpha, wv);
+        clearvec(wv.test, n);
+        clearvec(wv.xs, n);
+        clearvec(wv.prob, n);
+        int last = 0;
+        maketest(work, wv.test, wv.xs, wv.prob, last, tail, alpha);
+        keytest();
+        const int lo = vectorindex(wv.xs[0]);  // xs[m] = lo + m
+        for (int i = 0; i <= nlambda; ++i) {
+            const float *a = first.of(i), *b = second.of(i);
+            float p = 0.0f;
+            for (int m = 0; m <= last; ++m) {
+                float tv = wv.test[at(m)];
+                if (tv == 0.0f)
+                    continue;
+                p = p + a[lo + m] * tv * b[si - lo - m];
+            }
+            q[at(i)] = q[at(i)] + p;
+        }
     }
-    return p;
 }
 
 }  // namespace
@@ -104,31 +132,29 @@ void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, c
     }
 }
 
+// Both binomial designs build each margin's test once per run, not once per alternative.
 void powercomp(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
                WorkVectors &wv, fvec &power)
 {
-    for (int i = 0; i <= nlambda; ++i) {
-        float pa, pb;
-        rowprobs(t, w[at(i)], pa, pb);
-        power[at(i)] = comparativesum(work, pa, pb, tail, alpha, wv);
-    }
+    RowProbs rp = rowprobs(t, w, nlambda);
+    comparativesums(work, rp, nlambda, tail, alpha, wv, power);
 }
 
 void powerdouble(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
                  WorkVectors &wv, fvec &power)
 {
     float c = t.r1 / t.n;
-    for (int i = 0; i <= nlambda; ++i) {
-        float pa, pb;
-        rowprobs(t, w[at(i)], pa, pb);
-        float p = 0.0f;
-        for (float r = 0.0f; r <= t.n; r = r + 1.0f) {
-            work.r1 = r;
-            work.r2 = t.n - r;
-            float weight = binprob(t.n, r, c);
-            p = p + weight * comparativesum(work, pa, pb, tail, alpha, wv);
-        }
-        power[at(i)] = p;
+    RowProbs rp = rowprobs(t, w, nlambda);
+    fvec q(at(nlambda) + 1);
+    for (int i = 0; i <= nlambda; ++i)
+        power[at(i)] = 0.0f;
+    for (float r = 0.0f; r <= t.n; r = r + 1.0f) {
+        work.r1 = r;
+        work.r2 = t.n - r;
+        float weight = binprob(t.n, r, c);
+        comparativesums(work, rp, nlambda, tail, alpha, wv, q);
+        for (int i = 0; i <= nlambda; ++i)
+            power[at(i)] = power[at(i)] + weight * q[at(i)];
     }
 }
 

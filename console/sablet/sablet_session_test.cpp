@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -301,6 +303,55 @@ TEST(SabletSession, TablesBeyondTheLargestTotalAreAskedAgain)
     EXPECT_EQ(r.out.find("table too large"), std::string::npos);
     EXPECT_NE(r.out.find("enter n22: x,test: 16777212 "), std::string::npos);
     EXPECT_NE(r.out.find("\nx,test: 16777214 "), std::string::npos);
+}
+
+// Whole sessions of the binomial designs as the program printed them while it built each margin's
+// test again for every alternative (testdata/, made by that program with the answers named in each
+// file's name: margins, n11, n12, n21, n22, tail, alpha). Building each test once per run must leave
+// every printed line as it was. Two things count work rather than results and are left out: the
+// ticker, one click per 25000 log-binomial evaluations, of which there are now far fewer; and the
+// search's "no acceptable test found", which a margin's test prints once where it was built once per
+// alternative (25 times).
+TEST(SabletSession, BinomialDesignsPrintWhatTheyPrintedBeforeEachTestWasBuiltOnce)
+{
+    auto masked = [](const std::string &text, int &unsolved) {
+        const std::string ticks[] = {"running: 1 (ticker click is 25000 evaluations)\r",
+                                     "running: -1 (ticker click is 25000 evaluations)\r"};
+        const std::string none = "no acceptable test found\n";
+        std::string out = text;
+        for (const std::string &t : ticks)
+            for (size_t at = out.find(t); at != std::string::npos; at = out.find(t, at))
+                out.erase(at, t.size());
+        unsolved = 0;
+        for (size_t at = out.find(none); at != std::string::npos; at = out.find(none, at), ++unsolved)
+            out.erase(at, none.size());
+        return out;
+    };
+    const char *sessions[] = {"margins0_12_8_8_12_tail2_alpha0.05", "margins0_9_21_14_16_tail1_alpha0.1",
+                              "margins0_0_4_3_2_tail0_alpha0.1", "margins0_30_20_20_30_tail2_alpha0.05",
+                              "margins1_20_10_14_16_tail2_alpha0.05", "margins1_2_5_4_1_tail1_alpha0.05",
+                              "margins1_40_20_10_30_tail0_alpha0.05"};
+    int unsolvedseen = 0;
+    for (const char *name : sessions) {
+        std::ifstream in(std::string(TESTDATA_DIR) + "/" + name + ".txt", std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int margins, n11, n12, n21, n22, tail;
+        double alpha;
+        ASSERT_EQ(std::sscanf(name, "margins%d_%d_%d_%d_%d_tail%d_alpha%lf", &margins, &n11, &n12, &n21, &n22,
+                              &tail, &alpha), 7);
+        char input[128];
+        std::snprintf(input, sizeof input, "%g\n%d\n%d\n%d\n%d\n%d\n%d\nx\nx\nq", alpha, tail, margins, n11,
+                      n12, n21, n22);
+        Result r = runSablet(input);
+        EXPECT_EQ(r.code, 0) << name;
+        int unsolvedBefore = 0, unsolvedAfter = 0;
+        std::string a = masked(before, unsolvedBefore), b = masked(r.out, unsolvedAfter);
+        EXPECT_EQ(a, b) << name;
+        EXPECT_EQ(unsolvedBefore, 25 * unsolvedAfter) << name;
+        unsolvedseen += unsolvedAfter;
+    }
+    EXPECT_GT(unsolvedseen, 0);  // the fixtures include margins the split search cannot solve
 }
 
 TEST(SabletSession, OneSupportPointMeansNoTest)
