@@ -60,13 +60,13 @@ void BM_IndependenceDesign(benchmark::State &state)
 {
     Setup s(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        powerindep(s.t, s.xs, s.test, s.last, s.w, s.nlambda, s.power);
+        powerindep(s.t, s.xs, s.test, s.last, s.cpr, s.nlambda, s.power);
         benchmark::DoNotOptimize(s.power.data());
     }
 }
 BENCHMARK(BM_IndependenceDesign)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// Rows fixed: n + 1 tests built at each of the 25 points.
+// Rows fixed: n + 1 tests, each built once and summed over the 25 points.
 void BM_ComparativeDesign(benchmark::State &state)
 {
     Setup s(static_cast<int>(state.range(0)));
@@ -78,6 +78,20 @@ void BM_ComparativeDesign(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ComparativeDesign)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Only n fixed: a test for every pair of row and column totals, (n + 1)^2 in all, each built once
+// (n 200 took 11.7 s and n 500 132 s while they were built again for each of the 25 points).
+void BM_DoubleDichotomyDesign(benchmark::State &state)
+{
+    Setup s(static_cast<int>(state.range(0)));
+    WorkVectors wv;
+    for (auto _ : state) {
+        fourfold work = s.t;
+        powerdouble(s.t, work, s.w, s.nlambda, 2, 0.05f, wv, s.power);
+        benchmark::DoNotOptimize(s.power.data());
+    }
+}
+BENCHMARK(BM_DoubleDichotomyDesign)->Arg(200)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_KeyTest(benchmark::State &state)
 {

@@ -75,10 +75,16 @@ void readtable(fourfold &t)
         t.n12 = static_cast<float>(n12);
         t.n21 = static_cast<float>(n21);
         t.n22 = static_cast<float>(n22);
-        if (n11 >= 0 && n12 >= 0 && n21 >= 0 && n22 >= 0)
+        if (n11 < 0 || n12 < 0 || n21 < 0 || n22 < 0) {
+            pc::Printf("error: nij < 0: n11=%5.0f n12=%5.0f n21=%5.0f n22=%5.0f\n", t.n11, t.n12, t.n21,
+                       t.n22);
+        } else if (static_cast<long long>(n11) + n12 + n21 + n22 > kLargestTotal) {
+            // Beyond it the counts are no longer whole floats and no result can be trusted; the sum
+            // of four ints may itself pass the range of an int.
+            pc::Printf("error: %s\n", tabletoolarge());
+        } else {
             break;
-        pc::Printf("error: nij < 0: n11=%5.0f n12=%5.0f n21=%5.0f n22=%5.0f\n", t.n11, t.n12, t.n21,
-                   t.n22);
+        }
         pc::Printf("reenter data\n");
     }
     filltotals(t);

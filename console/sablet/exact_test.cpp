@@ -1,6 +1,7 @@
 #include "console/sablet/exact_test.h"
 
 #include "console/sablet/logprob.h"
+#include "console/sablet/probability_ties.h"
 #include "console/sablet/sablet_io.h"
 
 namespace sablet {
@@ -8,9 +9,15 @@ namespace sablet {
 namespace {
 inline size_t at(int i) { return static_cast<size_t>(i); }
 
-// The number of support points lo, lo + 1, ..., hi. Walks count their steps: above 2^24 not every
-// whole number is a float, and x + 1 can come out as x again.
-long long supportpoints(float lo, float hi) { return static_cast<long long>(hi - lo) + 1; }
+// The number of support points lo, lo + 1, ..., hi. Walks count their steps rather than add 1 to a
+// float x, which stands still above 2^24; the tables taken keep the support below that.
+long long supportpoints(float lo, float hi)
+{
+    float width = hi - lo;
+    if (!(width >= 0.0f && width <= static_cast<float>(kLargestTotal)))
+        stoperror(tabletoolarge());
+    return static_cast<long long>(width) + 1;
+}
 }  // namespace
 
 bool xsupport(float r1, float r2, float c1, float /*c2*/, float &lo, float &hi)
@@ -20,15 +27,19 @@ bool xsupport(float r1, float r2, float c1, float /*c2*/, float &lo, float &hi)
     return lo != hi;
 }
 
+// The one-sided walks and the UMPU solve form their sums in double: a boundary value divides the
+// rest of alpha by one small probability, and the unbiasedness condition subtracts moments that
+// grow with the counts (x near a million on a support of a few points) to get one of the support's
+// width. Their results are rounded to floats.
 void lefttest(float alpha, int last, const fvec &prob, fvec &test)
 {
-    float s = 0.0f;
+    double s = 0.0;
     for (int i = 0; i <= last; ++i) {
         s = s + prob[at(i)];
         if (s <= alpha) {
             test[at(i)] = 1.0f;
         } else {
-            test[at(i)] = (alpha - (s - prob[at(i)])) / prob[at(i)];
+            test[at(i)] = static_cast<float>((alpha - (s - prob[at(i)])) / prob[at(i)]);
             return;
         }
     }
@@ -36,13 +47,13 @@ void lefttest(float alpha, int last, const fvec &prob, fvec &test)
 
 void righttest(float alpha, int last, const fvec &prob, fvec &test)
 {
-    float s = 0.0f;
+    double s = 0.0;
     for (int i = last; i >= 0; --i) {
         s = s + prob[at(i)];
         if (s <= alpha) {
             test[at(i)] = 1.0f;
         } else {
-            test[at(i)] = (alpha - (s - prob[at(i)])) / prob[at(i)];
+            test[at(i)] = static_cast<float>((alpha - (s - prob[at(i)])) / prob[at(i)]);
             return;
         }
     }
@@ -66,27 +77,32 @@ bool twosidedtest(const fourfold &t, float a1, float a2, int last, const fvec &p
     int hi = last;
     while (hi >= 0 && !fractional(hi))
         --hi;
-    // A tail whose boundary value came out exactly 0 leaves nothing to solve for.
-    if (lo > last || hi < 0)
+    // A tail whose boundary value came out exactly 0 leaves nothing to solve for. Two tails that
+    // meet at one point (one point holding nearly all the probability) leave one value for two
+    // conditions: the second walk has overwritten the first one's boundary and the size is no longer
+    // a1 + a2.
+    if (lo > last || hi < 0 || lo == hi)
         return false;
     j = lo;
     k = hi;
 
-    float e = t.r1 * t.c1 / t.n;
-    float s = 0.0f, m = 0.0f;
+    const double pj = prob[at(j)], pk = prob[at(k)], xj = xs[at(j)], xk = xs[at(k)];
+    double e = static_cast<double>(t.r1) * t.c1 / t.n;
+    double s = 0.0, m = 0.0;
     for (int i = 0; i <= last; ++i) {
         if (i == j || i == k)
             continue;
-        s = s + test[at(i)] * prob[at(i)];
-        m = m + test[at(i)] * prob[at(i)] * xs[at(i)];
+        double tp = static_cast<double>(test[at(i)]) * prob[at(i)];
+        s = s + tp;
+        m = m + tp * xs[at(i)];
     }
-    float a = a1 + a2;
-    float sp = a - s;
-    float mp = a * e - m;
-    float d = prob[at(j)] * prob[at(k)] * (xs[at(k)] - xs[at(j)]);
-    if (d != 0.0f) {
-        test[at(j)] = (xs[at(k)] * prob[at(k)] * sp - prob[at(k)] * mp) / d;
-        test[at(k)] = (prob[at(j)] * mp - xs[at(j)] * prob[at(j)] * sp) / d;
+    double a = static_cast<double>(a1 + a2);
+    double sp = a - s;
+    double mp = a * e - m;
+    double d = pj * pk * (xk - xj);
+    if (d != 0.0) {
+        test[at(j)] = static_cast<float>((xk * pk * sp - pk * mp) / d);
+        test[at(k)] = static_cast<float>((pj * mp - xj * pj * sp) / d);
     }
     return true;
 }
@@ -140,29 +156,27 @@ float observedtest(const fourfold &t, const fvec &xs, const fvec &test, int last
 
 float pvalue(const fourfold &t, int tail)
 {
-    float h0 = hypgeom(t.n11, t.r1, t.r2, t.c1, t.c2);
+    // The sums and the comparison use the unrounded probabilities: two that are equal in exact
+    // arithmetic can round to neighbouring floats, which differ by more than the tie tolerance.
+    double h0 = hypgeomwide(t.n11, t.r1, t.r2, t.c1, t.c2);
     float lo, hi;
     xsupport(t.r1, t.r2, t.c1, t.c2, lo, hi);
-    // Probabilities that are equal in exact arithmetic (equal column totals make the distribution
-    // symmetric) come out of the float log-gamma sums some units in the last place apart, more the
-    // larger n is; they still count as ties.
-    float tie = h0 * (1.0f + 1e-6f * (lngamma(t.n + 1.0f) + 1.0f));
-    float left = 0.0f, right = 0.0f, two = 0.0f;
+    double left = 0.0, right = 0.0, two = 0.0;
     for (long long i = 0, points = supportpoints(lo, hi); i < points; ++i) {
         float x = lo + static_cast<float>(i);
-        float h = hypgeom(x, t.r1, t.r2, t.c1, t.c2);
+        double h = hypgeomwide(x, t.r1, t.r2, t.c1, t.c2);
         if (x <= t.n11)
             left = left + h;
         if (x >= t.n11)
             right = right + h;
-        if (h <= tie)
+        if (nomoreprobable(h, h0))
             two = two + h;
     }
     if (tail == 0)
-        return left;
+        return static_cast<float>(left);
     if (tail == 1)
-        return right;
-    return two;
+        return static_cast<float>(right);
+    return static_cast<float>(two);
 }
 
 }  // namespace sablet

@@ -69,17 +69,25 @@ TEST(ExactTest, NullProbabilitiesMatchTheHypergeometric)
     }
 }
 
+// The probabilities come from double log-gamma sums and the p-value is rounded to a float once:
+// a few parts in 1e7 at any size the program takes, tiny p-values included.
+constexpr double kPValueRelative = 1e-6;
+
+// The table holds rows where a tie tolerance that grew with n counted clearly less probable points
+// as ties (7 78 59 290 gave 0.062 for 0.0448), symmetric null distributions whose equal
+// probabilities must count as ties, and counts in the millions up to a total of 2^24.
 TEST(ExactTest, PValuesMatchFishersExactTest)
 {
-    for (const Row &r : readcsv("sablet_fisher.csv")) {
+    auto rows = readcsv("sablet_fisher.csv");
+    ASSERT_GE(rows.size(), 24u);
+    for (const Row &r : rows) {
         fourfold t;
         t.n11 = r.at("n11"), t.n12 = r.at("n12"), t.n21 = r.at("n21"), t.n22 = r.at("n22");
         filltotals(t);
         const char *names[] = {"left", "right", "two"};
         for (int tail = 0; tail < 3; ++tail) {
             double ref = r.at(names[tail]);
-            // single precision: the float log-gamma's error grows with n
-            EXPECT_NEAR(pvalue(t, tail), ref, 1e-5 + 1e-4 * ref + 1e-6 * t.n)
+            EXPECT_NEAR(pvalue(t, tail), ref, kPValueRelative * ref)
                 << names[tail] << " " << t.n11 << " " << t.n12 << " " << t.n21 << " " << t.n22;
         }
     }
@@ -187,13 +195,43 @@ TEST(ExactTest, TwoSidedTestWithoutFractionalPointsStaysInside)
     EXPECT_EQ(test[4], 7.0f);
 }
 
-// Above 2^24 not every whole number is a float: the support is still walked once, point by point.
-TEST(ExactTest, SupportOfHugeCountsIsWalkedOnce)
+// At the largest total the program takes, the support is walked once, point by point, to 2^24.
+TEST(ExactTest, SupportAtTheLargestTotalIsWalkedOnce)
 {
-    Built b = build(margins(16777218, 4, 16777218, 4), 2, 0.05f);
+    Built b = build(margins(16777212, 4, 16777212, 4), 2, 0.05f);
     EXPECT_EQ(b.last, 4);
-    EXPECT_EQ(b.xs[0], 16777214.0f);
-    EXPECT_EQ(b.xs[4], 16777218.0f);
+    EXPECT_EQ(b.xs[0], 16777208.0f);
+    EXPECT_EQ(b.xs[4], 16777212.0f);
+}
+
+// Both tails of the even split end at the point that holds nearly all the probability: the second
+// walk overwrote the first one's boundary, and a test of size 0.025 was taken for one of 0.05. The
+// search goes on to a split it can solve, which is the reference's UMPU test.
+TEST(ExactTest, TailsThatMeetAtOnePointAreNoAcceptableSplit)
+{
+    auto ref = groups(readcsv("sablet_critical.csv"), {"r1", "r2", "c1", "tail", "alpha"});
+    const struct {
+        float r1, r2, c1, c2;
+    } cases[] = {{998, 2, 998, 2}, {1, 49, 1, 49}};
+    for (const auto &c : cases) {
+        Built b = build(margins(c.r1, c.r2, c.c1, c.c2), 2, 0.05f);
+        EXPECT_EQ(b.said, "") << c.r1 << " " << c.r2;
+        double size = 0;
+        for (int i = 0; i <= b.last; ++i)
+            size += b.test[size_t(i)] * b.prob[size_t(i)];
+        EXPECT_NEAR(size, 0.05, 1e-6) << c.r1 << " " << c.r2;
+        int compared = 0;
+        for (const auto &set : ref) {
+            const Row &m = set.front();
+            if (m.at("r1") != c.r1 || m.at("r2") != c.r2 || m.at("tail") != 2 || m.at("alpha") != 0.05)
+                continue;
+            ASSERT_EQ(b.last + 1, int(set.size()));
+            for (size_t i = 0; i < set.size(); ++i)
+                EXPECT_NEAR(b.test[i], set[i].at("phi"), 1e-5) << c.r1 << " x=" << b.xs[i];
+            ++compared;
+        }
+        EXPECT_EQ(compared, 1);
+    }
 }
 
 TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
@@ -207,6 +245,11 @@ TEST(ExactTest, SupportsTooLargeForTheVectorsStop)
     }
     EXPECT_THROW(allocvec(1001), Stopped);
     EXPECT_EQ(allocvec(1000).size(), 1002u);
+    // A float count is range-checked before it becomes an index.
+    EXPECT_EQ(vectorindex(1000.0f), 1000);
+    EXPECT_THROW(vectorindex(1001.0f), Stopped);
+    EXPECT_THROW(vectorindex(2.2e9f), Stopped);
+    EXPECT_THROW(vectorindex(std::nanf("")), Stopped);
 
     // The last index may be 1000 (1001 support points), not 1001.
     Built fits = build(margins(1000, 1000, 1000, 1000), 0, 0.05f);

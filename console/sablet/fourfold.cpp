@@ -1,6 +1,14 @@
 #include "console/sablet/fourfold.h"
 
+#include <string>
+
 namespace sablet {
+
+const char *tabletoolarge()
+{
+    static const std::string text = "table too large: n11+n12+n21+n22 > " + std::to_string(kLargestTotal);
+    return text.c_str();
+}
 
 fourfold newtable() { return fourfold{}; }
 

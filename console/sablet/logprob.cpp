@@ -1,5 +1,6 @@
 #include "console/sablet/logprob.h"
 
+#include "console/sablet/hypergeometric.h"
 #include "console/sablet/sablet_io.h"
 
 #include <cmath>
@@ -27,7 +28,11 @@ float lngamma(float xx)
     return static_cast<float>(std::log(2.50662827465 * ser)) - tmp;
 }
 
-float lncomb(float n, float k)
+namespace {
+
+// The bookkeeping of one evaluation of the log-binomial: every 35th lets the console run, every
+// 25000th flips the ticker.
+void countlncomb()
 {
     LncombCounters &cnt = lncombcounters();
     short taken = cnt.calls;
@@ -38,8 +43,19 @@ float lncomb(float n, float k)
         cnt.ticker = static_cast<short>(-cnt.ticker);
         say("running: %d (ticker click is 25000 evaluations)\r", cnt.ticker);
     }
-    return lngamma(n + 1.0f) - lngamma(k + 1.0f) - lngamma(n - k + 1.0f);
 }
+
+}  // namespace
+
+// The float log-gamma values of n + 1 and n - k + 1 lie near n ln n, so a difference formed from
+// them loses everything above a few thousand; the coefficient is formed in double and rounded.
+double lncombwide(double n, double k)
+{
+    countlncomb();
+    return lnchoose(n, k);
+}
+
+float lncomb(float n, float k) { return static_cast<float>(lncombwide(n, k)); }
 
 float binprob(float n, float x, float p)
 {
@@ -48,21 +64,30 @@ float binprob(float n, float x, float p)
         return x == 0.0f ? 1.0f : 0.0f;
     if (p >= 1.0f)
         return x == n ? 1.0f : 0.0f;
-    double lp = x * std::log(static_cast<double>(p)) + lncomb(n, x) + (n - x) * std::log(1.0 - p);
+    double lp = x * std::log(static_cast<double>(p)) + lncombwide(n, x) +
+                (n - x) * std::log(1.0 - static_cast<double>(p));
     return static_cast<float>(std::exp(lp));
+}
+
+// The three log-binomials of the probability, each counted; c1 + c2 is the same total as r1 + r2.
+double hypgeomwide(float x, float r1, float r2, float c1, float /*c2*/)
+{
+    for (int i = 0; i < 3; ++i)
+        countlncomb();
+    return hyperprob(x, r1, r2, c1);
 }
 
 float hypgeom(float x, float r1, float r2, float c1, float c2)
 {
-    float lp = lncomb(r1, x) + lncomb(r2, c1 - x) - lncomb(c1 + c2, c1);
-    return static_cast<float>(std::exp(static_cast<double>(lp)));
+    return static_cast<float>(hypgeomwide(x, r1, r2, c1, c2));
 }
 
-float lnaddexp(float a, float b)
+double lnaddexpwide(double a, double b)
 {
-    float m = a > b ? a : b;
-    return static_cast<float>(m + std::log(std::exp(static_cast<double>(a - m)) +
-                                           std::exp(static_cast<double>(b - m))));
+    double m = a > b ? a : b;
+    return m + std::log(std::exp(a - m) + std::exp(b - m));
 }
+
+float lnaddexp(float a, float b) { return static_cast<float>(lnaddexpwide(a, b)); }
 
 }  // namespace sablet

@@ -41,7 +41,7 @@ int ConsoleMain()
     pc::Printf("if x=n11: 1-reject, 0-don't reject, 0 to 1-reject with prob. p\n");
 
     if (par.margins == 2) {
-        powerindep(observed, xs, test, last, w, nlambda, power);
+        powerindep(observed, xs, test, last, cpr, nlambda, power);
     } else {
         WorkVectors work_vectors;
         if (par.margins == 1)

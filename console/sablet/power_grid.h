@@ -7,6 +7,9 @@
 
 namespace sablet {
 
+// The cross-product ratio of the association parameter w for the margin proportions c (row 1) and
+// d (column 1).
+double crossratio(double w, double c, double d);
 
 void makegrid(const fourfold &t, fvec &w, fvec &cpr, fvec &p1, fvec &p2, int &nlambda);
 

@@ -38,7 +38,7 @@ PowerRun run(const fourfold &observed, int margins, int tail, float alpha)
     fourfold work = observed;
     WorkVectors wv;
     if (margins == 2)
-        powerindep(observed, xs, test, last, r.w, r.nlambda, r.power);
+        powerindep(observed, xs, test, last, cpr, r.nlambda, r.power);
     else if (margins == 1)
         powercomp(observed, work, r.w, r.nlambda, tail, alpha, wv, r.power);
     else
@@ -46,7 +46,11 @@ PowerRun run(const fourfold &observed, int margins, int tail, float alpha)
     return r;
 }
 
-// The 24 grid points and the observed one under each design, against the reference's exact sums.
+// Float sums over the binomial designs' tables and float grid points there.
+constexpr double kPowerTolerance = 5e-4;
+
+// The 24 grid points and the observed one under each design, against the reference's exact sums;
+// the independence trial with counts in the millions up to a total of 2^24 as well.
 TEST(Power, MatchesTheReferenceUnderTheThreeDesigns)
 {
     auto rows = readcsv("sablet_power.csv");
@@ -58,7 +62,7 @@ TEST(Power, MatchesTheReferenceUnderTheThreeDesigns)
         PowerRun r = run(t, margins, tail, float(c.at("alpha")));
         ASSERT_EQ(r.nlambda, 24);
         for (int i = 0; i <= 24; ++i)
-            EXPECT_NEAR(r.power[size_t(i)], rows[at + size_t(i)].at("power"), 5e-4)
+            EXPECT_NEAR(r.power[size_t(i)], rows[at + size_t(i)].at("power"), kPowerTolerance)
                 << "table " << t.n11 << " " << t.n12 << " " << t.n21 << " " << t.n22 << " margins " << margins
                 << " tail " << tail << " index " << i;
     }
@@ -91,20 +95,25 @@ TEST(Power, BinomialDesignsStopAboveAThousand)
     }
 }
 
-// Row and column proportions close to 1 make the grid's step smaller than the float spacing of w:
-// the walk ends where it stands still, inside the vectors.
-TEST(Power, GridEndsWhereItsStepNoLongerMovesW)
+// At the largest total, with margin proportions within 1/n of 1, the range of w is about 6e-8 wide:
+// the grid still has its 24 points with distinct, increasing cross-product ratios (in floats the
+// walk stood still), and the observed ratio is the table's own.
+TEST(Power, GridAtTheLargestTotalKeepsItsPoints)
 {
-    for (float n11 : {2.0e6f, 4.0e6f, 1.6e7f}) {
-        fourfold t = table(n11, 1, 1, 1);
+    const fourfold tables[] = {table(16777213, 1, 1, 1), table(16777215, 0, 0, 1), table(1, 1, 1, 16777213),
+                               table(2000000, 1, 1, 1)};
+    for (const fourfold &t : tables) {
         fvec w = allocvec(kVectorCount), cpr = allocvec(kVectorCount), p1 = allocvec(kVectorCount),
              p2 = allocvec(kVectorCount);
         int nlambda = -1;
         makegrid(t, w, cpr, p1, p2, nlambda);
-        EXPECT_GE(nlambda, 1) << n11;
-        EXPECT_LE(nlambda, 24) << n11;
+        ASSERT_EQ(nlambda, 24) << t.n11 << " " << t.n22;
         for (int i = 1; i < nlambda; ++i)
-            EXPECT_GT(w[size_t(i)], w[size_t(i - 1)]) << n11;
+            EXPECT_GT(cpr[size_t(i)], cpr[size_t(i - 1)]) << t.n11 << " " << t.n22 << " " << i;
+        if (t.n12 > 0) {
+            double ratio = double(t.n11) * t.n22 / (double(t.n12) * t.n21);
+            EXPECT_NEAR(cpr[24], ratio, 1e-6 * ratio) << t.n11 << " " << t.n22;
+        }
     }
 }
 

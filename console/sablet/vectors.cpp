@@ -29,6 +29,13 @@ void clearvec(fvec &v, int n)
         v[static_cast<size_t>(i)] = 0.0f;
 }
 
+int vectorindex(float n)
+{
+    if (!(n <= static_cast<float>(kVectorCount)))
+        stoperror(kTooMany);
+    return static_cast<int>(n);
+}
+
 float vecmin(const fvec &v, int n)
 {
     float m = v[0];

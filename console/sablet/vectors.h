@@ -16,6 +16,8 @@ constexpr int kVectorCount = 1000;
 fvec allocvec(int n);
 // Entries 0..n set to 0; n above 1000 stops the program.
 void clearvec(fvec &v, int n);
+// A float count taken as a vector index; above 1000 (or no number) stops the program first.
+int vectorindex(float n);
 // Smallest and largest of the first n entries.
 float vecmin(const fvec &v, int n);
 float vecmax(const fvec &v, int n);

@@ -44,6 +44,16 @@ critical <- function(r1, r2, c1, tail, alpha) {
   x <- support(r1, r2, c1); p <- nullprob(r1, r2, c1)
   switch(tail + 1, lefttest(p, alpha), righttest(p, alpha), umpu(x, p, alpha))
 }
+# The binomial designs ask for the same margins at every alternative: each is solved once.
+solved <- new.env()
+critical <- local({
+  solve1 <- critical
+  function(r1, r2, c1, tail, alpha) {
+    key <- paste(r1, r2, c1, tail, alpha)
+    if (is.null(solved[[key]])) solved[[key]] <- solve1(r1, r2, c1, tail, alpha)
+    solved[[key]]
+  }
+})
 
 set.seed(20261231)
 margins <- rbind(c(5, 5, 5, 5), c(5, 5, 4, 6), c(10, 20, 12, 18), c(2, 3, 4, 1), c(40, 35, 30, 45),
@@ -52,6 +62,8 @@ for (i in 1:25) {
   r1 <- sample(2:40, 1); r2 <- sample(2:40, 1); c1 <- sample(2:(r1 + r2 - 2), 1)
   margins <- rbind(margins, c(r1, r2, c1, r1 + r2 - c1))
 }
+# One point holding nearly all the probability: the two tails of an even split end at that point.
+margins <- rbind(margins, c(998, 2, 998, 2), c(1, 49, 1, 49))
 
 # 1. Null probabilities.
 rows <- list()
@@ -66,14 +78,26 @@ write.csv(do.call(rbind, rows), out("sablet_hypergeom.csv"), row.names = FALSE)
 # two-sided rule meets exact ties there.
 tables <- rbind(c(1, 4, 4, 1), c(3, 7, 6, 4), c(0, 5, 5, 0), c(2, 8, 9, 1), c(12, 5, 3, 10),
                 c(80, 20, 40, 10), c(10, 10, 3, 17), c(7, 2, 1, 9), c(25, 15, 10, 30), c(4, 0, 1, 6),
-                c(200, 100, 50, 150), c(330, 270, 170, 230))
+                c(200, 100, 50, 150), c(330, 270, 170, 230),
+                # clearly less probable points next to the observed one, which a tie tolerance
+                # grown with n counted as ties
+                c(7, 78, 59, 290), c(3, 14, 322, 453), c(0, 7, 116, 808), c(35, 65, 45, 55),
+                c(150, 250, 210, 190), c(2, 498, 9, 491),
+                # counts in the millions, up to a total of 2^24; equal column totals give exact ties
+                c(8, 999992, 2, 999998), c(500, 999500, 500, 999500), c(2000000, 1, 1, 1),
+                c(12, 16777000, 3, 201), c(16777213, 1, 1, 1), c(6, 4, 8388602, 8388604))
+# The one-sided values are summed from dhyper here: fisher.test takes them from phyper, which is off
+# by some parts in 1e6 for the most extreme tables in the millions (2000000 1 1 1).
 rows <- list()
 for (i in seq_len(nrow(tables))) {
   t <- matrix(tables[i, ], 2, byrow = TRUE)
+  r1 <- sum(t[1, ]); r2 <- sum(t[2, ]); c1 <- sum(t[, 1]); x <- support(r1, r2, c1)
+  p <- dhyper(x, r1, r2, c1)
+  left <- sum(p[x <= t[1, 1]]); right <- sum(p[x >= t[1, 1]])
+  stopifnot(abs(left - fisher.test(t, alternative = "less")$p.value) <= 1e-4 * left,
+            abs(right - fisher.test(t, alternative = "greater")$p.value) <= 1e-4 * right)
   rows[[i]] <- data.frame(n11 = t[1, 1], n12 = t[1, 2], n21 = t[2, 1], n22 = t[2, 2],
-                          left = fisher.test(t, alternative = "less")$p.value,
-                          right = fisher.test(t, alternative = "greater")$p.value,
-                          two = fisher.test(t)$p.value)
+                          left = left, right = right, two = fisher.test(t)$p.value)
 }
 write.csv(do.call(rbind, rows), out("sablet_fisher.csv"), row.names = FALSE)
 
@@ -123,7 +147,13 @@ power <- function(tab, design, tail, alpha) {
 cases <- list(list(c(1, 4, 4, 1), 2, 2, 0.05), list(c(80, 20, 40, 10), 2, 1, 0.05),
               list(c(3, 7, 6, 4), 2, 0, 0.1), list(c(3, 7, 6, 4), 1, 2, 0.05),
               list(c(2, 5, 4, 1), 1, 1, 0.05), list(c(2, 3, 4, 1), 0, 2, 0.05),
-              list(c(0, 4, 3, 2), 0, 0, 0.1))
+              list(c(0, 4, 3, 2), 0, 0, 0.1),
+              # both margins fixed, counts in the millions up to a total of 2^24
+              list(c(8, 999992, 2, 999998), 2, 2, 0.05), list(c(2000000, 1, 1, 1), 2, 1, 0.05),
+              list(c(16777213, 1, 1, 1), 2, 0, 0.05), list(c(40, 60, 8000000, 7000000), 2, 2, 0.05),
+              # the binomial designs at sizes where a test is built for many margins
+              list(c(12, 8, 8, 12), 0, 2, 0.05), list(c(20, 10, 14, 16), 1, 2, 0.05),
+              list(c(9, 21, 14, 16), 0, 1, 0.1))
 rows <- list()
 for (cs in cases) {
   pw <- power(cs[[1]], cs[[2]], cs[[3]], cs[[4]])
@@ -132,3 +162,19 @@ for (cs in cases) {
                                          alpha = cs[[4]], index = 0:24, power = pw)
 }
 write.csv(do.call(rbind, rows), out("sablet_power.csv"), row.names = FALSE)
+
+# 5. The log-binomial coefficient and the hypergeometric probability on their own, from small
+# counts to a total of 2^24.
+big <- 2^24
+rows <- data.frame(n = c(0, 1, 5, 10, 10, 100, 1000, 1000, 1e5, 1e5, 2e6, big - 1, big, big, big),
+                   k = c(0, 1, 2, 0, 5, 37, 1, 500, 3, 5e4, 999999, 7, 1, 1000, big / 2))
+rows$lchoose <- lchoose(rows$n, rows$k)
+write.csv(rows, out("sablet_lnchoose.csv"), row.names = FALSE)
+
+rows <- data.frame(x = c(0, 3, 10, 500, 250, 2000000, 0, 5, 999999, 12),
+                   r1 = c(10, 10, 20, 1000, 1000, 2000001, 6, 10, 1000000, 16777000 + 12),
+                   r2 = c(10, 10, 30, 1999000, 999000, 2, 8388602 + 8388604 - 4, 8388606, 1000000, 204),
+                   c1 = c(10, 5, 25, 1000, 500, 2000001, 8388608, 8388608, 1000000, 15))
+rows$prob <- dhyper(rows$x, rows$r1, rows$r2, rows$c1)
+rows$logprob <- dhyper(rows$x, rows$r1, rows$r2, rows$c1, log = TRUE)
+write.csv(rows, out("sablet_hyperprob.csv"), row.names = FALSE)
