@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "internal.h"
 
@@ -29,7 +30,7 @@ constexpr int kMaxLogHalvings = 12;
 // An absolute accuracy finer than this share of the root is below the spacing of doubles there.
 constexpr double kRelativeFloor = 1e-12;
 // A root is found where the function lies within this share of p's smaller tail, min(p, 1 − p),
-// on both sides of it; a bracket that shrinks to neighbouring doubles first holds a jump.
+// on both sides of it, or where it is steeper at the root than neighbouring doubles can follow.
 constexpr double kCrossingTolerance = 1e-3;
 // More than enough halvings to shrink a closed bracket to neighbouring doubles.
 constexpr int kMaxConfirmHalvings = 60;
@@ -95,15 +96,42 @@ bool spansDecades(double a, double b) {
     return a > 0.0 && b > 0.0 && std::max(a, b) > kLogSpan * std::min(a, b);
 }
 
+// Whether the function goes on away from p at the next double beyond the end e (away from
+// `inner`, inside the domain); a staircase or a cliff stays flat or turns back there.
+SearchStatus goesOnBeyond(const End &e, const End &inner, Target &target, bool &goesOn) {
+    const bool below = e.f < inner.f;
+    End next{std::nextafter(e.x, e.x < inner.x ? -INFINITY : INFINITY), 0.0};
+    goesOn = true;
+    if (!(next.x >= 0.0 && next.x <= target.upper() && std::isfinite(next.x))) return SearchStatus::Ok;
+    const SearchStatus s = evaluate(next, target);
+    goesOn = s == SearchStatus::Ok && (below ? next.f < e.f : next.f > e.f);
+    return s;
+}
+
+// Neighbouring doubles with the function beyond the tolerance at an end: a function that goes
+// on moving at every double there is steeper than doubles can follow, and its root is resolved
+// to one double; one that is flat or turns back just outside the bracket jumps, and the root is
+// not among the doubles where it is computed.
+SearchStatus resolvedToOneDouble(const End &lo, const End &hi, double tolerance, Target &target) {
+    for (const auto &[end, inner] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
+        if (std::fabs(end.f) <= tolerance) continue;
+        bool goesOn = true;
+        const SearchStatus s = goesOnBeyond(end, inner, target, goesOn);
+        if (s != SearchStatus::Ok) return s;
+        if (!goesOn) return SearchStatus::BeyondPrecision;
+    }
+    return SearchStatus::Ok;
+}
+
 // The bracket [lo, hi] met the accuracy: halve on until the function is within the crossing
-// tolerance on both sides, or the bracket holds no double between its ends (a jump).
+// tolerance on both sides, or the bracket holds no double between its ends.
 SearchStatus confirmCrossing(End lo, End hi, Target &target) {
     const double tolerance = target.crossingTolerance();
     for (int j = 0;; ++j) {
         if (std::fabs(lo.f) <= tolerance && std::fabs(hi.f) <= tolerance) return SearchStatus::Ok;
         if (j == kMaxConfirmHalvings) return SearchStatus::BeyondPrecision;
         End mid{lo.x + (hi.x - lo.x) / 2.0, 0.0};
-        if (mid.x == lo.x || mid.x == hi.x) return SearchStatus::BeyondPrecision;
+        if (mid.x == lo.x || mid.x == hi.x) return resolvedToOneDouble(lo, hi, tolerance, target);
         const SearchStatus s = evaluate(mid, target);
         if (s != SearchStatus::Ok) return s;
         if (mid.f == 0.0) return SearchStatus::Ok;
@@ -131,6 +159,11 @@ SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &roo
             ++halvings;
             dx *= 0.5;
             mid.x = lo.x + dx;
+            // No double lies between the ends (near 0 the accuracy itself underflows).
+            if (mid.x == lo.x || mid.x == hi.x) {
+                root = lo.x;
+                return confirmCrossing(lo, hi, target);
+            }
             const SearchStatus s = evaluate(mid, target);
             if (s != SearchStatus::Ok) return s;
             (mid.f <= 0.0 ? lo : hi) = mid;
@@ -185,13 +218,18 @@ SearchStatus zbrac(double &x1, double &x2, Target &target) {
 
 // rtbis: bisection, at most kMaxHalvings halvings, returning the end below the root. It stops
 // when the bracket is narrower than the accuracy (xacc; relative to the root below 1, and never
-// below kRelativeFloor of it) or the function is exactly p at a midpoint. Departures:
+// below kRelativeFloor of it) or holds no double between its ends, or the function is exactly p
+// at a midpoint. Departures:
 // - a bracket spanning more than kLogSpan is first halved at its geometric mean (at most
 //   kMaxLogHalvings times), so brackets across many decades close within the halvings;
 // - once the accuracy is met, the function must lie within kCrossingTolerance of p's smaller
-//   tail at both ends; the bracket is halved on until it does, and a bracket that shrinks to
-//   neighbouring doubles first holds a jump of the computed function, not the quantile
-//   (BeyondPrecision). The documented end point is returned all the same;
+//   tail at both ends; the bracket is halved on until it does. A bracket that shrinks to
+//   neighbouring doubles first holds the root to one double when the function goes on moving
+//   away from p at the next double outside it (steeper than doubles can follow, as near 0 or
+//   near 1), and a jump of the computed function, not the quantile, when it stays flat or turns
+//   back there (BeyondPrecision: the
+//   F distribution function where its beta argument rounds to 1, a tail lost to cancellation).
+//   The documented end point is returned all the same;
 // - a failure of the function ends the search.
 SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root) {
     End a{x1, 0.0}, b{x2, 0.0};

@@ -16,6 +16,11 @@ namespace {
 // through the F quantile the tail would enter as 1 − |2p − 1|, which keeps only about
 // 1e-16/(2p) of its digits, and not even a digit from p < 2.8e-17 on (2p − 1 rounds to −1).
 constexpr double kTailSearchBelow = 1e-10;
+// From F = t² = df·2^52 on, the beta argument f/(f + df) of the F distribution function keeps at
+// most two bits of 1 − x before it rounds to 1: there the F quantile has no digits left either.
+constexpr double kFArgumentLimit = 4503599627370496.0;  // 2^52
+// For df >= 1 the tail beyond that point is at most 4.7e-9 (df = 1), so larger tails need no probe.
+constexpr double kFArgumentLimitTailBound = 1e-8;
 // The tail search's start bracket in |t| (probt(−1, df) lies above the tail for every df) and
 // its accuracy, that of the F quantile's square root.
 constexpr double kTailLowStart = 1.0;
@@ -59,14 +64,33 @@ double bisectNct(double p, double df, double delta) {
     return above ? u : -u;
 }
 
+// Whether the tail lies beyond the t whose square is the F quantile's last resolvable point.
+// A probe only: when probt fails there the error state is put back and the choice left to the
+// F quantile, which meets the same failure and reports it.
+bool beyondFArgumentLimit(double tail, double df) {
+    if (df >= 1.0 && tail > kFArgumentLimitTailBound) return false;
+    const double limit = df * kFArgumentLimit;
+    if (!std::isfinite(limit)) return false;
+    ormund::ErrorState &state = ormund::errorState();
+    const ormund::ErrorState before = state;
+    double limitTail = 0.0;
+    if (ormund::recordsFailure([&] { return probt(-std::sqrt(limit), df); }, limitTail)) {
+        state = before;
+        return false;
+    }
+    return tail <= limitTail;
+}
+
 bool sameSign(double f1, double f2) { return (f1 < 0.0 && f2 < 0.0) || (f1 > 0.0 && f2 > 0.0); }
 
 }  // namespace
 
 // The central quantile from the F quantile with one numerator degree of freedom:
-// P(|T| <= t) = 2p − 1 and T squared is F(1, df). In the far tails (below kTailSearchBelow) it is
-// found on probt directly by bracketing and bisection in |t|, in the log scale across decades;
-// that search fails, rather than answer, where the computed probt cannot resolve the tail.
+// P(|T| <= t) = 2p − 1 and T squared is F(1, df); the F quantile is found to 1e-5, relative
+// below 1. In the far tails, where that route keeps no digits (below kTailSearchBelow, or beyond
+// t² = df·2^52), it is found on probt directly by bracketing and bisection in |t|, in the log
+// scale across decades, to kTailAccuracy; that search fails, rather than answer, where the
+// computed probt cannot resolve the tail.
 double probti(double p, double df) {
     if (!(df > 0.0)) return seterror("PROBTI: negative degrees of freedom");
     if (!(p >= 0.0 && p <= 1.0)) return seterror("PROBTI: invalid probability p");
@@ -74,7 +98,7 @@ double probti(double p, double df) {
     if (q == 0.0) return 0.0;
     // 1 − p is exact for p above one half; the distribution is symmetric about 0.
     const double tail = p < 0.5 ? p : 1.0 - p;
-    if (tail > 0.0 && tail < kTailSearchBelow) {
+    if (tail > 0.0 && (tail < kTailSearchBelow || beyondFArgumentLimit(tail, df))) {
         double u = 0.0;
         const SearchStatus s = lowerTailQuantile(tail, df, u);
         if (s != SearchStatus::Ok) return ormund::searchResult(s, u, kTailMessages);
