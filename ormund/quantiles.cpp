@@ -23,7 +23,7 @@ namespace {
 using ormund::SearchMessages;
 using ormund::Target;
 
-// The documented start brackets and accuracies.
+// The searches' start brackets and accuracies.
 constexpr double kLowStart = 1e-6;        // F and gamma
 constexpr double kBetaLowStart = 1e-10;
 constexpr double kBetaHighStart = 0.999999999;
@@ -34,8 +34,8 @@ constexpr SearchMessages kFMessages = {"NCFINV: braketts not found", "NCFINV: qu
 constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found",
                                            "NCGAMMAI: quantile beyond precision"};
 
-// The quantile searches: zbrac from the documented start bracket, then rtbis to the documented
-// accuracy (root_search.cpp has both algorithms and where they depart from the classic form).
+// The quantile searches: zbrac from the start bracket, then rtbis to the accuracy
+// (root_search.cpp has both algorithms and where they depart from the classic form).
 // A failure of the distribution function ends the search with its message; a bracket that
 // closes on a jump of the computed function (where a/(a + b/f) rounds to 1, the F distribution
 // function leaps to 1) is no quantile and fails with the beyond-precision text.

@@ -83,13 +83,13 @@ SearchStatus widenBracket(End &e1, End &e2, Target &target) {
     return oppositeSigns(e1.f, e2.f) ? SearchStatus::Ok : SearchStatus::NotBracketed;
 }
 
-// The documented accuracy: xacc, relative to the root below 1 (an absolute 1e-5 would leave no
-// digit of a small root, nor of the t quantile, its square root); never finer than the spacing
-// of doubles allows.
+// The accuracy: xacc, relative to the root below 1 (an absolute 1e-5 would leave no digit of a
+// small root, nor of the t quantile, its square root); never finer than the spacing of doubles
+// allows.
 double accuracy(double xacc, double x) {
     const double a = std::fabs(x);
-    const double documented = a > 0.0 && a < 1.0 ? xacc * a : xacc;
-    return std::max(documented, kRelativeFloor * a);
+    const double asked = a > 0.0 && a < 1.0 ? xacc * a : xacc;
+    return std::max(asked, kRelativeFloor * a);
 }
 
 bool spansDecades(double a, double b) {
@@ -229,7 +229,7 @@ SearchStatus zbrac(double &x1, double &x2, Target &target) {
 //   near 1), and a jump of the computed function, not the quantile, when it stays flat or turns
 //   back there (BeyondPrecision: the
 //   F distribution function where its beta argument rounds to 1, a tail lost to cancellation).
-//   The documented end point is returned all the same;
+//   The end point where the halvings met the accuracy is returned all the same;
 // - a failure of the function ends the search.
 SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root) {
     End a{x1, 0.0}, b{x2, 0.0};
