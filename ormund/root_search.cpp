@@ -111,8 +111,13 @@ SearchStatus goesOnBeyond(const End &e, const End &inner, Target &target, bool &
 // Neighbouring doubles with the function beyond the tolerance at an end: a function that goes
 // on moving at every double there is steeper than doubles can follow, and its root is resolved
 // to one double; one that is flat or turns back just outside the bracket jumps, and the root is
-// not among the doubles where it is computed.
-SearchStatus resolvedToOneDouble(const End &lo, const End &hi, double tolerance, Target &target) {
+// not among the doubles where it is computed. Neighbours further apart than the accuracy (0 and
+// the least subnormal) resolve nothing.
+SearchStatus resolvedToOneDouble(const End &lo, const End &hi, double xacc, double tolerance, Target &target) {
+    const double nearer = std::min(std::fabs(lo.x), std::fabs(hi.x));
+    const double farther = std::max(std::fabs(lo.x), std::fabs(hi.x));
+    if (std::fabs(hi.x - lo.x) > std::max(xacc * std::min(1.0, nearer), kRelativeFloor * farther))
+        return SearchStatus::BeyondPrecision;
     for (const auto &[end, inner] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
         if (std::fabs(end.f) <= tolerance) continue;
         bool goesOn = true;
@@ -125,13 +130,13 @@ SearchStatus resolvedToOneDouble(const End &lo, const End &hi, double tolerance,
 
 // The bracket [lo, hi] met the accuracy: halve on until the function is within the crossing
 // tolerance on both sides, or the bracket holds no double between its ends.
-SearchStatus confirmCrossing(End lo, End hi, Target &target) {
+SearchStatus confirmCrossing(End lo, End hi, double xacc, Target &target) {
     const double tolerance = target.crossingTolerance();
     for (int j = 0;; ++j) {
         if (std::fabs(lo.f) <= tolerance && std::fabs(hi.f) <= tolerance) return SearchStatus::Ok;
         if (j == kMaxConfirmHalvings) return SearchStatus::BeyondPrecision;
         End mid{lo.x + (hi.x - lo.x) / 2.0, 0.0};
-        if (mid.x == lo.x || mid.x == hi.x) return resolvedToOneDouble(lo, hi, tolerance, target);
+        if (mid.x == lo.x || mid.x == hi.x) return resolvedToOneDouble(lo, hi, xacc, tolerance, target);
         const SearchStatus s = evaluate(mid, target);
         if (s != SearchStatus::Ok) return s;
         if (mid.f == 0.0) return SearchStatus::Ok;
@@ -162,7 +167,7 @@ SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &roo
             // No double lies between the ends (near 0 the accuracy itself underflows).
             if (mid.x == lo.x || mid.x == hi.x) {
                 root = lo.x;
-                return confirmCrossing(lo, hi, target);
+                return confirmCrossing(lo, hi, xacc, target);
             }
             const SearchStatus s = evaluate(mid, target);
             if (s != SearchStatus::Ok) return s;
@@ -170,7 +175,7 @@ SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &roo
         }
         if (std::fabs(dx) < accuracy(xacc, lo.x) || mid.f == 0.0) {
             root = lo.x;
-            return mid.f == 0.0 ? SearchStatus::Ok : confirmCrossing(lo, hi, target);
+            return mid.f == 0.0 ? SearchStatus::Ok : confirmCrossing(lo, hi, xacc, target);
         }
     }
 }

@@ -175,6 +175,15 @@ TEST(Rtbis, TellsAJumpFromASteepCrossing) {
     EXPECT_NEAR(x, 2.0, 1e-5);
 }
 
+// A root below the least subnormal: 0 and the least subnormal are neighbours, but 0 is no
+// quantile of p > 0 to any relative accuracy.
+TEST(BracketAndBisect, RootBelowTheLeastDoubleIsBeyondPrecision) {
+    clearError();
+    Target target(ratio, 1e-30, 0.0, 0.0, 1e-300);  // root 1e-330
+    double x = 0.0;
+    EXPECT_EQ(bracketAndBisect(1e-200, 0.5, 1e-5, target, x), SearchStatus::BeyondPrecision);
+}
+
 // The search ends at the first failure of its function, whose message stays recorded.
 TEST(BracketAndBisect, EndsAtTheFirstFailureOfTheFunction) {
     clearError();
