@@ -230,11 +230,11 @@ SearchStatus zbrac(double &x1, double &x2, Target &target) {
 // - once the accuracy is met, the function must lie within kCrossingTolerance of p's smaller
 //   tail at both ends; the bracket is halved on until it does. A bracket that shrinks to
 //   neighbouring doubles first holds the root to one double when the function goes on moving
-//   away from p at the next double outside it (steeper than doubles can follow, as near 0 or
-//   near 1), and a jump of the computed function, not the quantile, when it stays flat or turns
-//   back there (BeyondPrecision: the
-//   F distribution function where its beta argument rounds to 1, a tail lost to cancellation).
-//   The end point where the halvings met the accuracy is returned all the same;
+//   away from p at the next double outside it (steeper than doubles can follow, as near 1), and
+//   a jump of the computed function, not the quantile, when it stays flat or turns back there
+//   (BeyondPrecision: the F distribution function where its beta argument rounds to 1, a tail
+//   lost to cancellation), as are neighbours further apart than the accuracy (a root below the
+//   least double). The end point where the halvings met the accuracy is returned all the same;
 // - a failure of the function ends the search.
 SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root) {
     End a{x1, 0.0}, b{x2, 0.0};
