@@ -23,6 +23,26 @@ void BM_ncchii(benchmark::State &state) {
 }
 BENCHMARK(BM_ncchii)->Arg(0)->Arg(5)->Arg(100)->Arg(4000);
 
+// Dialog inputs that end in a failure of the distribution function, and roots the stepping
+// search of ncti leaves to bisection: each must answer within 0.1 s.
+double slowDialogCase(int which) {
+    char buf[40] = "                                      ";
+    switch (which) {
+        case 0: return Ncti(buf, 0.5, 5, 1e305);
+        case 1: return Ncti(buf, 0.9, 10, 5000);
+        case 2: return Ncchii(buf, 0.5, 5, 1e9);
+        case 3: return Ncgammai(buf, 0.3, 2, 1, 1e10);
+        case 4: return Ncti(buf, 1e-6, 1, 30);
+        default: return Ncfinv(buf, 0.05, 1, 2, 100);
+    }
+}
+
+void BM_slow_dialog_cases(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(slowDialogCase(which));
+}
+BENCHMARK(BM_slow_dialog_cases)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // The dialogs' default problem, a small effect, and one that runs to the cap.
 void BM_nsamps_t(benchmark::State &state) {
     const double es = static_cast<double>(state.range(0)) / 100.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "internal.h"
 #include "ormund.h"
@@ -30,6 +31,21 @@ TEST(Probf, LargeFKeepsBothTails) {
         EXPECT_EQ(tails.lower, y);
         EXPECT_TRUE(near(tails.upper, r["q"], 1e-320, digits)) << r.describe();
     }
+}
+
+// An infinite F is 1, and one whose a·f overflows is no failure: the non-central t asks for
+// t²/j with t near the largest double. A tiny df2 leaves most of the mass beyond even that F.
+TEST(Probf, InfiniteOrOverflowingF) {
+    bool failed = true;
+    EXPECT_EQ(callClean([] { return probf(HUGE_VAL, 3.0, 1e-5); }, &failed), 1.0);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(ormund::fTails(HUGE_VAL, 3.0, 1e-5).upper, 0.0);
+    const double largest = std::numeric_limits<double>::max();
+    const double atLargest = callClean([&] { return probf(largest, 3.0, 1e-5); }, &failed);
+    EXPECT_FALSE(failed);
+    // P(F > f) falls like f^(-df2/2): from 1e308 to the largest double by a factor 1 - 2.9e-6.
+    EXPECT_TRUE(near(atLargest, probf(1e308, 3.0, 1e-5), 3e-6, 0.0));
+    EXPECT_GT(atLargest, probf(1e308, 3.0, 1e-5));
 }
 
 }  // namespace

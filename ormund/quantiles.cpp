@@ -20,10 +20,29 @@ double cinv0(double p, double df) {
 
 namespace {
 
-// Whether the F value f maps to a beta argument that rounds to 1, where ncf is flat at its top.
-bool betaArgumentIsOne(double f, double df1, double df2) {
-    const double af = 0.5 * df1 * f;
-    return af / (af + 0.5 * df2) >= 1.0;
+using ormund::SearchMessages;
+using ormund::Target;
+
+// The searches' start brackets and accuracies.
+constexpr double kLowStart = 1e-6;        // F and gamma
+constexpr double kBetaLowStart = 1e-10;
+constexpr double kBetaHighStart = 0.999999999;
+constexpr double kFAccuracy = 1e-5;       // F and beta
+constexpr double kGammaAccuracy = 1e-6;
+
+constexpr SearchMessages kFMessages = {"NCFINV: braketts not found", "NCFINV: quantile beyond precision"};
+constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found",
+                                           "NCGAMMAI: quantile beyond precision"};
+
+// The quantile searches: zbrac from the start bracket, then rtbis to the accuracy
+// (root_search.cpp has both algorithms and where they depart from the classic form).
+// A failure of the distribution function ends the search with its message; a bracket that
+// closes on a jump of the computed function (where a/(a + b/f) rounds to 1, the F distribution
+// function leaps to 1) is no quantile and fails with the beyond-precision text.
+double search(Target target, double x1, double x2, double xacc, const SearchMessages &messages) {
+    double root = 0.0;
+    const ormund::SearchStatus status = ormund::bracketAndBisect(x1, x2, xacc, target, root);
+    return ormund::searchResult(status, root, messages);
 }
 
 }  // namespace
@@ -32,24 +51,17 @@ double ncfinv(double p, double df1, double df2, double nc) {
     if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0) || !(nc >= 0.0))
         return seterror("NCFINV: invalid parameter");
     if (p == 0.0) return 0.0;
-    constexpr double xacc = 1e-5;
     const double x2 = 2.0 * cinv0(p, df1) / df1;
-    bool found = false;
-    const double f = ormund::bracketAndBisect(p, 1e-6, x2, xacc, df1, df2, nc, ncf,
-                                              "NCFINV: braketts not found", &found);
-    // A sign change found where the beta argument has rounded to 1 is that rounding, not the root.
-    if (found && betaArgumentIsOne(std::nextafter(f + xacc, INFINITY), df1, df2))
-        return seterror("NCFINV: quantile beyond precision");
-    return f;
+    return search(Target(ncf, df1, df2, nc, p), kLowStart, x2, kFAccuracy, kFMessages);
 }
 
+// Its messages carry the name NCFINV. The search stays inside 0 <= x <= 1.
 double ncbetainv(double p, double a, double b, double lam) {
     if (!(p >= 0.0 && p <= 1.0) || !(a > 0.0) || !(b > 0.0) || !(lam >= 0.0))
         return seterror("NCFINV: invalid parameter");
     if (p == 0.0) return 0.0;
     if (p == 1.0) return 1.0;
-    return ormund::bracketAndBisect(p, 1e-10, 0.999999999, 1e-5, a, b, lam, ncbeta,
-                                    "NCFINV: braketts not found");
+    return search(Target(ncbeta, a, b, lam, p, 1.0), kBetaLowStart, kBetaHighStart, kFAccuracy, kFMessages);
 }
 
 double probfi(double p, double df1, double df2) {
@@ -63,8 +75,7 @@ double ncgammai(double p, double shape, double scale, double nc) {
         return seterror("NCGAMMAI: invalid parameter");
     if (p == 0.0) return 0.0;
     const double x2 = 2.0 * cinv0(p, shape) / shape;
-    return ormund::bracketAndBisect(p, 1e-6, x2, 1e-6, shape, scale, nc, ncgamma,
-                                    "ZBRAK: braketts not found");
+    return search(Target(ncgamma, shape, scale, nc, p), kLowStart, x2, kGammaAccuracy, kGammaMessages);
 }
 
 double ncchii(double p, double df, double nc) {

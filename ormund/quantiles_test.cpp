@@ -4,9 +4,12 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "internal.h"
 #include "ormund.h"
@@ -159,22 +162,89 @@ TEST(Quantiles, AgreeWithReferenceGrids) {
     }
 }
 
+using QuantileFunction = std::function<double(double, double, double, double)>;
+
+// The quantile functions by the names the tables give them, with the parameters a, b, c.
+const std::map<std::string, QuantileFunction> &namedQuantiles() {
+    static const std::map<std::string, QuantileFunction> functions = {
+        {"probchii", [](double p, double a, double, double) { return probchii(p, a); }},
+        {"probfi", [](double p, double a, double b, double) { return probfi(p, a, b); }},
+        {"ncfinv", [](double p, double a, double b, double c) { return ncfinv(p, a, b, c); }},
+        {"ncbetainv", [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); }},
+        {"probti", [](double p, double a, double, double) { return probti(p, a); }},
+        {"ncti", [](double p, double a, double b, double) { return ncti(p, a, b); }},
+        {"ncgammai", [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }},
+    };
+    return functions;
+}
+
 // Small roots, below the fixed lower starts (1e-6, 1e-10) too, are found in the domain to 4
 // digits; so are t quantiles near 0, the square roots of small F quantiles.
 TEST(Quantiles, SmallRootsToRelativeAccuracy) {
-    const std::map<std::string, std::function<double(double, double, double, double)>> functions = {
-        {"probchii", [](double p, double a, double, double) { return probchii(p, a); }},
-        {"probfi", [](double p, double a, double b, double) { return probfi(p, a, b); }},
-        {"ncbetainv", [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); }},
-        {"probti", [](double p, double a, double, double) { return probti(p, a); }},
-        {"ncgammai", [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }},
-    };
     for (const auto &r : loadRef("ormund_small_quantiles.csv")) {
         bool failed = true;
         const double x = callClean(
-            [&] { return functions.at(r.text("func"))(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+            [&] { return namedQuantiles().at(r.text("func"))(r["p"], r["a"], r["b"], r["c"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe() << " " << errorState().errmsg;
         EXPECT_TRUE(near(x, r["x"], 0.0, 1e-4)) << r.describe();
+    }
+}
+
+// Far tails and domain edges: start ends both far below the mass of a non-central F, roots
+// hundreds of decades below the start bracket or near the largest double, beta roots between
+// 0.999999999 and 1, non-central t roots far from the stepping search's start, and t tails.
+// Rows marked answer = 0 need a probt that resolves its tail without cancellation: there a
+// failure (1.0 with a message) is accepted too, but never a wrong point.
+TEST(Quantiles, ExtremeQuantilesAnswerOrFailCleanly) {
+    for (const auto &r : loadRef("ormund_extreme_quantiles.csv")) {
+        const std::string name = r.text("func");
+        const std::string line = r.describe();
+        bool failed = true;
+        const double x = callClean(
+            [&] { return namedQuantiles().at(name)(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+        const bool mustAnswer = r["answer"] == 1.0;
+        const double expected = r["x"];
+        if (failed && !mustAnswer) {
+            EXPECT_EQ(x, 1.0) << line;
+            EXPECT_NE(errorState().errmsg[0], '\0') << line;
+            continue;
+        }
+        EXPECT_FALSE(failed) << line << " " << errorState().errmsg;
+        if (name == "ncti") {
+            // nct takes Φ(−delta) with a single-precision step, about 6e-8: a percent of a 1e-6 tail.
+            EXPECT_TRUE(near(x, expected, 0.0, 1e-2)) << line;
+        } else if (name == "probti") {
+            // probt's 1 − F leaves 1e-16/(2p) of the tail: 5e-5 at 1e-12.
+            EXPECT_TRUE(near(x, expected, 0.0, 1e-4)) << line;
+        } else {
+            EXPECT_TRUE(near(x, expected, 1e-5 * std::fmin(1.0, std::fabs(expected)), 2e-5)) << line;
+        }
+    }
+}
+
+// Whether a message is one the quantile searches record themselves.
+bool isSearchMessage(const char *message) {
+    for (const char *own : {"NCFINV:", "ZBRAK:", "ZBRAC:", "RTBIS:", "NCGAMMAI:", "NCCHII:", "PROBCHII:",
+                            "PROBFI:", "NCTI:", "PROBTI:"}) {
+        if (std::strncmp(message, own, std::strlen(own)) == 0) return true;
+    }
+    return false;
+}
+
+// Non-centralities whose Poisson mixtures no evaluation can sum: the first failure of the
+// distribution function ends the search with its failure value and its own message, which no
+// message of the search replaces, and no half-searched point is returned.
+TEST(Quantiles, EndAtTheFirstFailureOfTheDistributionFunction) {
+    const std::function<double()> calls[] = {
+        [] { return ncfinv(0.5, 2, 10, 1e300); },   [] { return ncbetainv(0.5, 2, 3, 1e300); },
+        [] { return ncgammai(0.5, 1, 1, 1e300); },  [] { return ncchii(0.5, 5, 1e300); },
+        [] { return ncti(0.5, 5, 1e305); },
+    };
+    for (const auto &call : calls) {
+        bool failed = false;
+        EXPECT_EQ(callClean(call, &failed), 1.0) << errorState().errmsg;
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(isSearchMessage(errorState().errmsg)) << errorState().errmsg;
     }
 }
 

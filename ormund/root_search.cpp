@@ -1,7 +1,11 @@
-// Bracket widening and bisection for the quantiles of the F, beta and gamma families.
+// Bracket widening and bisection for the quantiles: the F, beta and gamma families, and the
+// t quantiles where their own searches cannot answer.
 #include "root_search.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "internal.h"
 
@@ -9,89 +13,261 @@ namespace ormund {
 namespace {
 
 constexpr int kMaxWidenings = 75;
-constexpr int kMaxHalvings = 75;
 constexpr double kWidening = 1.6;
-// Below zero the targets are undefined; an end headed there approaches 0 by this factor instead.
-constexpr double kTowardZero = 1e-4;
+// After this many widenings (a growth of about 2.6^25 = 2e10) an end headed up widens in the
+// log scale: classic steps would need over a thousand calls to cross the range of a double.
+constexpr int kLinearWidenings = 25;
+// An end headed past an edge of the domain (0, or a finite upper bound) approaches the edge by
+// this factor of its distance instead, its old place becoming the other end.
+constexpr double kTowardEdge = 1e-4;
+
+constexpr int kMaxHalvings = 75;
+// Brackets whose ends lie further apart than this factor are halved at their geometric mean:
+// linear halvings cannot close a bracket spanning many decades within kMaxHalvings.
+constexpr double kLogSpan = 1e10;
+// Enough geometric halvings to bring any ratio of doubles (below 2^2100) down to kLogSpan.
+constexpr int kMaxLogHalvings = 12;
+// An absolute accuracy finer than this share of the root is below the spacing of doubles there.
+constexpr double kRelativeFloor = 1e-12;
+// A root is found where the function lies within this share of p's smaller tail, min(p, 1 − p),
+// on both sides of it, or where it is steeper at the root than neighbouring doubles can follow.
+constexpr double kCrossingTolerance = 1e-3;
+// More than enough halvings to shrink a closed bracket to neighbouring doubles.
+constexpr int kMaxConfirmHalvings = 60;
+
+struct End {
+    double x, f;
+};
 
 // f1 f2 < 0 without forming the product, which underflows to 0 for tiny targets.
 bool oppositeSigns(double f1, double f2) { return (f1 < 0.0 && f2 > 0.0) || (f1 > 0.0 && f2 < 0.0); }
 
-struct End {
-    double &x;
-    double f;
-};
+SearchStatus evaluate(End &e, Target &target) { return target.at(e.x, e.f); }
 
-// Moves `moving` away from `fixed`.
-void widen(End &moving, End &fixed, double target, double p1, double p2, double p3,
-           TargetFunction fn) {
-    const double next = moving.x + kWidening * (moving.x - fixed.x);
-    if (next <= 0.0 && moving.x > 0.0) {
-        // The root lies between 0 and this end: it becomes the far end and the near end shrinks.
-        fixed.x = moving.x;
-        fixed.f = moving.f;
-        moving.x = moving.x * kTowardZero;
-    } else {
-        moving.x = next;
+// Moves `moving` away from `fixed` by the classic step, in the log scale after kLinearWidenings
+// widenings, and toward the edge of the domain where the step would leave it.
+SearchStatus widen(End &moving, End &fixed, int widenings, Target &target) {
+    const bool up = moving.x > fixed.x;
+    double next = moving.x + kWidening * (moving.x - fixed.x);
+    if (up && widenings >= kLinearWidenings && fixed.x > 0.0) {
+        const double logMoving = std::log(moving.x);
+        next = std::exp(logMoving + kWidening * (logMoving - std::log(fixed.x)));
     }
-    moving.f = fn(moving.x, p1, p2, p3) - target;
+    if (up && next >= target.upper()) {
+        if (std::isinf(target.upper())) {
+            next = DBL_MAX;
+        } else {
+            fixed = moving;
+            next = target.upper() - (target.upper() - moving.x) * kTowardEdge;
+        }
+    } else if (!up && next <= 0.0 && moving.x > 0.0) {
+        fixed = moving;
+        next = moving.x * kTowardEdge;
+    }
+    // An end that can no longer move (at 0, at the edge, at the largest double) ends the search.
+    if (next == moving.x) return SearchStatus::NotBracketed;
+    moving.x = next;
+    return evaluate(moving, target);
+}
+
+SearchStatus widenBracket(End &e1, End &e2, Target &target) {
+    for (int j = 0; j < kMaxWidenings; ++j) {
+        if (oppositeSigns(e1.f, e2.f)) return SearchStatus::Ok;
+        End &upper = e1.x > e2.x ? e1 : e2;
+        End &lower = e1.x > e2.x ? e2 : e1;
+        // Both ends at or below p: the root lies above them; otherwise below.
+        const bool rootAbove = std::max(e1.f, e2.f) <= 0.0;
+        const SearchStatus s = rootAbove ? widen(upper, lower, j, target) : widen(lower, upper, j, target);
+        if (s != SearchStatus::Ok) return s;
+    }
+    return oppositeSigns(e1.f, e2.f) ? SearchStatus::Ok : SearchStatus::NotBracketed;
+}
+
+// The accuracy: xacc, relative to the root below 1 (an absolute 1e-5 would leave no digit of a
+// small root, nor of the t quantile, its square root); never finer than the spacing of doubles
+// allows.
+double accuracy(double xacc, double x) {
+    const double a = std::fabs(x);
+    const double asked = a > 0.0 && a < 1.0 ? xacc * a : xacc;
+    return std::max(asked, kRelativeFloor * a);
+}
+
+bool spansDecades(double a, double b) {
+    return a > 0.0 && b > 0.0 && std::max(a, b) > kLogSpan * std::min(a, b);
+}
+
+// Whether the function goes on away from p at the next double beyond the end e (away from
+// `inner`, inside the domain); a staircase or a cliff stays flat or turns back there.
+SearchStatus goesOnBeyond(const End &e, const End &inner, Target &target, bool &goesOn) {
+    const bool below = e.f < inner.f;
+    End next{std::nextafter(e.x, e.x < inner.x ? -INFINITY : INFINITY), 0.0};
+    goesOn = true;
+    if (!(next.x >= 0.0 && next.x <= target.upper() && std::isfinite(next.x))) return SearchStatus::Ok;
+    const SearchStatus s = evaluate(next, target);
+    goesOn = s == SearchStatus::Ok && (below ? next.f < e.f : next.f > e.f);
+    return s;
+}
+
+// Neighbouring doubles with the function beyond the tolerance at an end: a function that goes
+// on moving at every double there is steeper than doubles can follow, and its root is resolved
+// to one double; one that is flat or turns back just outside the bracket jumps, and the root is
+// not among the doubles where it is computed. Neighbours further apart than the accuracy (0 and
+// the least subnormal) resolve nothing.
+SearchStatus resolvedToOneDouble(const End &lo, const End &hi, double xacc, double tolerance, Target &target) {
+    const double nearer = std::min(std::fabs(lo.x), std::fabs(hi.x));
+    const double farther = std::max(std::fabs(lo.x), std::fabs(hi.x));
+    if (std::fabs(hi.x - lo.x) > std::max(xacc * std::min(1.0, nearer), kRelativeFloor * farther))
+        return SearchStatus::BeyondPrecision;
+    for (const auto &[end, inner] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
+        if (std::fabs(end.f) <= tolerance) continue;
+        bool goesOn = true;
+        const SearchStatus s = goesOnBeyond(end, inner, target, goesOn);
+        if (s != SearchStatus::Ok) return s;
+        if (!goesOn) return SearchStatus::BeyondPrecision;
+    }
+    return SearchStatus::Ok;
+}
+
+// The bracket [lo, hi] met the accuracy: halve on until the function is within the crossing
+// tolerance on both sides, or the bracket holds no double between its ends.
+SearchStatus confirmCrossing(End lo, End hi, double xacc, Target &target) {
+    const double tolerance = target.crossingTolerance();
+    for (int j = 0;; ++j) {
+        if (std::fabs(lo.f) <= tolerance && std::fabs(hi.f) <= tolerance) return SearchStatus::Ok;
+        if (j == kMaxConfirmHalvings) return SearchStatus::BeyondPrecision;
+        End mid{lo.x + (hi.x - lo.x) / 2.0, 0.0};
+        if (mid.x == lo.x || mid.x == hi.x) return resolvedToOneDouble(lo, hi, xacc, tolerance, target);
+        const SearchStatus s = evaluate(mid, target);
+        if (s != SearchStatus::Ok) return s;
+        if (mid.f == 0.0) return SearchStatus::Ok;
+        (mid.f < 0.0 ? lo : hi) = mid;
+    }
+}
+
+SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &root) {
+    if (!oppositeSigns(a.f, b.f)) return SearchStatus::NotStraddled;
+    End lo = a.f < 0.0 ? a : b;  // the classic rtb: the end below the target
+    End hi = a.f < 0.0 ? b : a;
+    double dx = hi.x - lo.x;
+    int halvings = 0, logHalvings = 0;
+    for (;;) {
+        End mid{0.0, 0.0};
+        if (logHalvings < kMaxLogHalvings && spansDecades(lo.x, hi.x)) {
+            ++logHalvings;
+            mid.x = std::sqrt(lo.x) * std::sqrt(hi.x);
+            const SearchStatus s = evaluate(mid, target);
+            if (s != SearchStatus::Ok) return s;
+            (mid.f <= 0.0 ? lo : hi) = mid;
+            dx = hi.x - lo.x;
+        } else {
+            if (halvings == kMaxHalvings) return SearchStatus::TooManyHalvings;
+            ++halvings;
+            dx *= 0.5;
+            mid.x = lo.x + dx;
+            // No double lies between the ends (near 0 the accuracy itself underflows).
+            if (mid.x == lo.x || mid.x == hi.x) {
+                root = lo.x;
+                return confirmCrossing(lo, hi, xacc, target);
+            }
+            const SearchStatus s = evaluate(mid, target);
+            if (s != SearchStatus::Ok) return s;
+            (mid.f <= 0.0 ? lo : hi) = mid;
+        }
+        if (std::fabs(dx) < accuracy(xacc, lo.x) || mid.f == 0.0) {
+            root = lo.x;
+            return mid.f == 0.0 ? SearchStatus::Ok : confirmCrossing(lo, hi, xacc, target);
+        }
+    }
 }
 
 }  // namespace
 
-int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3, TargetFunction fn) {
-    if (x1 == x2) {
-        seterror("ZBRAC: Bad initial range");
-        return 0;
-    }
-    End e1{x1, fn(x1, p1, p2, p3) - target};
-    End e2{x2, fn(x2, p1, p2, p3) - target};
-    for (int j = 0; j < kMaxWidenings; ++j) {
-        if (oppositeSigns(e1.f, e2.f)) return 1;
-        if (std::fabs(e1.f) < std::fabs(e2.f)) {
-            widen(e1, e2, target, p1, p2, p3, fn);
-        } else {
-            widen(e2, e1, target, p1, p2, p3, fn);
-        }
-    }
-    return 0;
+Target::Target(TargetFunction fn, double p1, double p2, double p3, double p, double upper, bool mirrored)
+    : fn_(fn), p1_(p1), p2_(p2), p3_(p3), p_(p), upper_(upper), mirrored_(mirrored) {}
+
+SearchStatus Target::at(double x, double &f) {
+    ++evaluations_;
+    double y = 0.0;
+    if (recordsFailure([&] { return fn_(mirrored_ ? -x : x, p1_, p2_, p3_); }, y))
+        return SearchStatus::FunctionFailed;
+    if (std::isnan(y)) return SearchStatus::NoValue;
+    f = mirrored_ ? p_ - y : y - p_;
+    return SearchStatus::Ok;
 }
 
-double rtbis(double x1, double x2, double xacc, double p1, double p2, double p3, double target,
-             TargetFunction fn, bool *ok) {
-    if (ok) *ok = false;
-    const double f = fn(x1, p1, p2, p3) - target;
-    double fmid = fn(x2, p1, p2, p3) - target;
-    if (!oppositeSigns(f, fmid)) return seterror("RTBIS: Root must be bracketed for bisection");
-    double dx, rtb;
-    if (f < 0.0) {
-        dx = x2 - x1;
-        rtb = x1;
-    } else {
-        dx = x1 - x2;
-        rtb = x2;
-    }
-    for (int j = 0; j < kMaxHalvings; ++j) {
-        dx *= 0.5;
-        const double xmid = rtb + dx;
-        fmid = fn(xmid, p1, p2, p3) - target;
-        if (fmid <= 0.0) rtb = xmid;
-        // Below 1 the accuracy is relative: an absolute 1e-5 would leave no digit of a small root
-        // (and of the t quantile, its square root).
-        const double accuracy = rtb > 0.0 && rtb < 1.0 ? xacc * rtb : xacc;
-        if (std::fabs(dx) < accuracy || fmid == 0.0) {
-            if (ok) *ok = true;
-            return rtb;
-        }
-    }
-    return seterror("RTBIS: Too many bisections");
+double Target::crossingTolerance() const {
+    return kCrossingTolerance * std::min(std::fabs(p_), std::fabs(1.0 - p_));
 }
 
-double bracketAndBisect(double target, double x1, double x2, double xacc, double p1, double p2,
-                        double p3, TargetFunction fn, const char *not_found, bool *ok) {
-    if (ok) *ok = false;
-    if (!zbrac(x1, x2, target, p1, p2, p3, fn)) return seterror(not_found);
-    return rtbis(x1, x2, xacc, p1, p2, p3, target, fn, ok);
+// zbrac: the classic outward bracket search, at most kMaxWidenings widenings of the end nearer
+// the root by kWidening times the bracket's width. It ends when the target changes sign between
+// the ends. Departures, all for functions that increase on 0 < x < upper:
+// - the end that moves is chosen by the signs (both below p: the upper end), which is the
+//   classic choice of the smaller |f| wherever the function strictly increases, and still right
+//   where it is flat at the resolution of a double (far below its mass, f1 = f2);
+// - an end headed past 0 or the upper bound approaches it instead, so the function is never
+//   called outside its domain;
+// - after kLinearWidenings widenings the upper end widens in the log scale, so roots up to the
+//   largest double are reached; an end that can no longer move ends the search at once;
+// - the last widening is tested too, and a failure of the function ends the search.
+SearchStatus zbrac(double &x1, double &x2, Target &target) {
+    if (x1 == x2) return SearchStatus::BadRange;
+    End e1{x1, 0.0}, e2{x2, 0.0};
+    SearchStatus s = evaluate(e1, target);
+    if (s == SearchStatus::Ok) s = evaluate(e2, target);
+    if (s == SearchStatus::Ok) s = widenBracket(e1, e2, target);
+    x1 = e1.x;
+    x2 = e2.x;
+    return s;
+}
+
+// rtbis: bisection, at most kMaxHalvings halvings, returning the end below the root. It stops
+// when the bracket is narrower than the accuracy (xacc; relative to the root below 1, and never
+// below kRelativeFloor of it) or holds no double between its ends, or the function is exactly p
+// at a midpoint. Departures:
+// - a bracket spanning more than kLogSpan is first halved at its geometric mean (at most
+//   kMaxLogHalvings times), so brackets across many decades close within the halvings;
+// - once the accuracy is met, the function must lie within kCrossingTolerance of p's smaller
+//   tail at both ends; the bracket is halved on until it does. A bracket that shrinks to
+//   neighbouring doubles first holds the root to one double when the function goes on moving
+//   away from p at the next double outside it (steeper than doubles can follow, as near 1), and
+//   a jump of the computed function, not the quantile, when it stays flat or turns back there
+//   (BeyondPrecision: the F distribution function where its beta argument rounds to 1, a tail
+//   lost to cancellation), as are neighbours further apart than the accuracy (a root below the
+//   least double). The end point where the halvings met the accuracy is returned all the same;
+// - a failure of the function ends the search.
+SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root) {
+    End a{x1, 0.0}, b{x2, 0.0};
+    SearchStatus s = evaluate(a, target);
+    if (s == SearchStatus::Ok) s = evaluate(b, target);
+    if (s != SearchStatus::Ok) return s;
+    return closeBracket(a, b, xacc, target, root);
+}
+
+// The ends zbrac evaluated are handed on, so the bisection does not evaluate them again.
+SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target, double &root) {
+    if (x1 == x2) return SearchStatus::BadRange;
+    End a{x1, 0.0}, b{x2, 0.0};
+    SearchStatus s = evaluate(a, target);
+    if (s == SearchStatus::Ok) s = evaluate(b, target);
+    if (s == SearchStatus::Ok) s = widenBracket(a, b, target);
+    if (s != SearchStatus::Ok) return s;
+    return closeBracket(a, b, xacc, target, root);
+}
+
+double searchResult(SearchStatus status, double root, const SearchMessages &messages) {
+    switch (status) {
+        case SearchStatus::Ok: return root;
+        case SearchStatus::FunctionFailed: return 1.0;
+        // A bad range ended the widening too: the caller's message is the last one recorded.
+        case SearchStatus::BadRange:
+        case SearchStatus::NotBracketed:
+        case SearchStatus::NoValue: return seterror(messages.notFound);
+        case SearchStatus::NotStraddled: return seterror("RTBIS: Root must be bracketed for bisection");
+        case SearchStatus::TooManyHalvings: return seterror("RTBIS: Too many bisections");
+        case SearchStatus::BeyondPrecision: return seterror(messages.beyondPrecision);
+    }
+    return seterror(messages.notFound);
 }
 
 }  // namespace ormund

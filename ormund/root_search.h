@@ -1,27 +1,84 @@
-// Internal to ormund: the bracket search and bisection that the F, beta and gamma quantiles share.
+// Internal to ormund: the bracket search and bisection that the quantiles share, with a status
+// for every step, so that a search ends at the first failure of its distribution function.
 #ifndef ORMUND_ROOT_SEARCH_H
 #define ORMUND_ROOT_SEARCH_H
 
+#include <cmath>
+
+#include "internal.h"
+
 namespace ormund {
 
-// A distribution function of x with three parameters (ncf, ncbeta, ncgamma).
+// A distribution function of x with three parameters (ncf, ncbeta, ncgamma, ...).
 using TargetFunction = double (*)(double x, double p1, double p2, double p3);
 
-// Widens [x1, x2] in place (at most 75 times, by 1.6) until fn - target changes sign; 1 when it does.
-// The targets live on x >= 0: an end that would be pushed to 0 or below is moved a factor 1e-4
-// closer to 0 instead, its old place becoming the other end.
-int zbrac(double &x1, double &x2, double target, double p1, double p2, double p3, TargetFunction fn);
+// How a search, or one step of it, ended.
+enum class SearchStatus {
+    Ok,               // the step did what it was asked: evaluated, bracketed, or closed on the root
+    NotBracketed,     // the widenings found no sign change
+    BadRange,         // the two start ends are equal
+    NotStraddled,     // the ends handed to the bisection lie on one side of the target
+    TooManyHalvings,  // the halvings did not reach the accuracy
+    FunctionFailed,   // the distribution function recorded a failure; its message stands
+    NoValue,          // the distribution function gave no number and recorded nothing
+    BeyondPrecision,  // the computed function jumps across the target: no double is the root
+};
 
-// The root of fn(x, p1, p2, p3) = target between x1 and x2 to within xacc (relative to the root
-// where it lies below 1), by at most 75 halvings. The end below the root is returned.
-// On failure it records the message and returns 1.0; *ok (when given) tells which happened.
-double rtbis(double x1, double x2, double xacc, double p1, double p2, double p3, double target,
-             TargetFunction fn, bool *ok = nullptr);
+// Calls f() into result and says whether this call recorded a failure. A failure stays recorded
+// with its message; without one the error state is left as it was before the call, so a failure
+// recorded earlier by the caller is kept too.
+template <typename F> bool recordsFailure(F &&f, double &result) {
+    ErrorState &state = errorState();
+    const double before = state.errflag;
+    state.errflag = 0.0;
+    result = f();
+    if (state.errflag == 1.0) return true;
+    state.errflag = before;
+    return false;
+}
 
-// The quantile search the three bracketing quantiles share: bracket from [x1, x2], record
-// not_found and return 1.0 when no sign change is found, else bisect to xacc.
-double bracketAndBisect(double target, double x1, double x2, double xacc, double p1, double p2,
-                        double p3, TargetFunction fn, const char *not_found, bool *ok = nullptr);
+// An increasing distribution function with its parameters, less the probability p, on the
+// domain 0 < x < upper. Mirrored, it is p − fn(−x): the lower half-line seen as an upper one.
+class Target {
+public:
+    Target(TargetFunction fn, double p1, double p2, double p3, double p, double upper = INFINITY,
+           bool mirrored = false);
+    static Target mirrored(TargetFunction fn, double p1, double p2, double p3, double p) {
+        return Target(fn, p1, p2, p3, p, INFINITY, true);
+    }
+
+    // f = fn(x) − p (increasing in x); Ok, FunctionFailed or NoValue.
+    SearchStatus at(double x, double &f);
+    double upper() const { return upper_; }
+    // How far from p the function may be on both sides of a root that is taken as found.
+    double crossingTolerance() const;
+    int evaluations() const { return evaluations_; }
+
+private:
+    TargetFunction fn_;
+    double p1_, p2_, p3_, p_, upper_;
+    bool mirrored_;
+    int evaluations_ = 0;
+};
+
+// Widens [x1, x2] in place until the target changes sign between them; Ok when it does.
+SearchStatus zbrac(double &x1, double &x2, Target &target);
+
+// Halves [x1, x2] down to the root of the target; root is the end below it.
+SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root);
+
+// zbrac from [x1, x2], then rtbis on the bracket it found.
+SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target, double &root);
+
+// The texts a quantile function records a failed search under, in its own name.
+struct SearchMessages {
+    const char *notFound;         // no sign change found
+    const char *beyondPrecision;  // the computed function jumps across p
+};
+
+// What a quantile function returns after its search: the root, or 1.0 with the failure recorded
+// (nothing more after FunctionFailed, whose message stands).
+double searchResult(SearchStatus status, double root, const SearchMessages &messages);
 
 }  // namespace ormund
 

@@ -54,6 +54,16 @@ TEST(TQuantiles, Failures) {
     }
 }
 
+// A stepping search that runs out of evaluations no longer returns the point it reached: the
+// quantile is closed by bisection on nct (ormund_extreme_quantiles.csv has roots found so), or
+// its failure is recorded. With df = 1e-5 the median lies past the largest double.
+TEST(TQuantiles, NoncentralSearchThatCannotFinishFails) {
+    bool failed = false;
+    EXPECT_EQ(callClean([] { return ncti(0.5, 1e-5, 3); }, &failed), 1.0);
+    EXPECT_TRUE(failed);
+    EXPECT_STREQ(errorState().errmsg, "NCTI: quantile beyond precision");
+}
+
 // probti is sqrt of an F quantile F found within 1e-5 min(1, F) below: its error is about
 // 5e-6 min(|t|, 1/|t|).
 // ncti stops once its false-position step is below 1e-6; far in the tails nct's own error,
