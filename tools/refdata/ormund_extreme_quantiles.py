@@ -106,11 +106,9 @@ def main():
     # Non-central t quantiles far from the start of the stepping search.
     for p, df, delta in [(1e-6, 1, 5), (1e-6, 1, 10), (1e-6, 1, 30)]:
         add("ncti", p, df, delta, 0, 1, nct_quantile(p, df, delta))
-    # t tails: 1e-12 is within what 1 - F leaves of probt's tail today; the others need a probt
-    # that computes its tail without that cancellation.
-    add("probti", 1e-12, 3, 0, 0, 1, t_lower_tail(1e-12, 3))
-    for p, df in [(1e-20, 0.5), (1e-9, 1), (1e-11, 1), (0.01, 0.1), (0.3, 0.01), (1e-300, 30)]:
-        add("probti", p, df, 0, 0, 0, t_lower_tail(p, df))
+    # Far t tails, which probt resolves from the upper F tail without cancellation.
+    for p, df in [(1e-12, 3), (1e-20, 0.5), (1e-9, 1), (1e-11, 1), (0.01, 0.1), (0.3, 0.01), (1e-300, 30)]:
+        add("probti", p, df, 0, 0, 1, t_lower_tail(p, df))
 
     with open(os.path.join(HERE, "data", "ormund_extreme_quantiles.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
