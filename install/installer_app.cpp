@@ -172,10 +172,14 @@ int Run(const CommandLine &cl, Environment &env, Installer &in) {
         in.st.useGradient = false;
         in.st.usePicture = false;
     }
+    // The program ends when its main window goes, not when its last visible window closes.
+    const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     auto *window = new MainWindow(in);
     if (in.st.usePicture) LoadPicture(in);
     ShowMainWindow(*window, in);
     const int code = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
     in.cleanup.Run();
     return code;
 }
