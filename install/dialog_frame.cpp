@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "install/dialog_logic.h"
@@ -44,7 +45,14 @@ QWidget *MakeControl(const ControlDef &c, QWidget *parent, InstallerDialog *dial
         w = label;
         break;
     }
-    case ControlKind::DropList: w = new QComboBox(parent); break;
+    case ControlKind::DropList: {
+        // The template's height includes the dropped-down list; the box itself is one line.
+        auto *combo = new QComboBox(parent);
+        combo->setGeometry(Pixels(c.x, c.y, c.cx, c.cy));
+        combo->resize(combo->width(), combo->sizeHint().height());
+        combo->setObjectName(QString::number(c.id));
+        return combo;
+    }
     case ControlKind::DefaultButton:
     case ControlKind::Button: {
         auto *b = new QPushButton(text, parent);
@@ -87,6 +95,8 @@ QWidget *MakeControl(const ControlDef &c, QWidget *parent, InstallerDialog *dial
 
 }  // namespace
 
+QIcon ProgramIcon() { return QApplication::style()->standardIcon(QStyle::SP_DriveFDIcon); }
+
 QString ScreenText(const std::string &text) { return QString::fromStdString(dos::Cp1252ToUtf8(text)); }
 std::string ScriptText(const QString &text) { return dos::Utf8ToCp1252(text.toStdString()); }
 
@@ -95,8 +105,16 @@ InstallerDialog::InstallerDialog(const DialogDef &def, QWidget *mainWindow, cons
     setObjectName(def.name);
     setFont(QFont(QString::fromLatin1(def.font), kFontPoints));
     setFixedSize(Pixels(0, 0, def.cx, def.cy).size());
-    for (const ControlDef &c : def.controls) MakeControl(c, this, this);
+    QLabel *mnemonic = nullptr;
+    for (const ControlDef &c : def.controls) {
+        QWidget *w = MakeControl(c, this, this);
+        // A label's "&" marks its key, which takes the focus to the control after it.
+        if (mnemonic != nullptr) mnemonic->setBuddy(w);
+        auto *label = qobject_cast<QLabel *>(w);
+        mnemonic = label != nullptr && label->text().contains('&') ? label : nullptr;
+    }
     setWindowTitle(ScreenText(caption));
+    setWindowIcon(ProgramIcon());
 }
 
 QWidget *InstallerDialog::Control(int id) const { return findChild<QWidget *>(QString::number(id)); }

@@ -3,6 +3,7 @@
 // the controls found by their ids, centring over the main window, the caption from the script,
 // the program icon at control 110, and the modal run that a test can drive.
 #include <QDialog>
+#include <QIcon>
 #include <functional>
 #include <span>
 #include <string>
@@ -42,6 +43,9 @@ private:
     const char *name_;
     QWidget *mainWindow_;
 };
+
+// The program's icon (ZVKINSTALL): a floppy disk.
+QIcon ProgramIcon();
 
 // Script texts (code page 1252) for the screen and back.
 QString ScreenText(const std::string &text);

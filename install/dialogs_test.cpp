@@ -1,6 +1,7 @@
 // The four dialogs driven by a scripted user, each on its own.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +154,23 @@ TEST_F(DialogRig, ACloseRequestDuringTheMainPassOnlyStopsIt) {
     RunCopyingDialog(in, &main);
     EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Ask|Go on?", "ZVK-Setup Installation Aborted|Do not use partly installed ZVK-Setup..."}));
     EXPECT_FALSE(in.st.running);
+}
+
+TEST_F(DialogRig, EscapeStopsThePassLikeCancel) {
+    tree.Put("a/INSTALL.INI", "[DIRECTORIES]\r\nOKBOX=,First\r\nMKDIR=\\NEVER\r\n");
+    QPointer<InstallerDialog> copying;
+    act = [&copying](InstallerDialog &d) { copying = &d; };
+    in.sv.box = [&](const BoxRequest &r) {
+        if (r.text == "First") {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(copying, &escape);
+            EXPECT_TRUE(in.st.abort);
+        }
+        return user.Answer(r);
+    };
+    RunCopyingDialog(in, &main);
+    EXPECT_FALSE(TestTree::Exists(tree / "c/NEVER"));
+    EXPECT_EQ(user.shown.size(), 2u);  // the box, then the abort box
 }
 
 TEST_F(DialogRig, ACompletedMainPassClosesWithoutAWord) {

@@ -78,6 +78,14 @@ TEST_F(Copying, MacroTargetsOwnDrivesAndBytesBefore) {
                        "Copy A:\\PROG.EXE to D:\\TOOLS\\X.EXE Size = 1024 [1024]\r\n");
 }
 
+TEST_F(Copying, LongNamesAreCutToEightThree) {
+    r.tree.Put("a/README.TXT", "r");
+    r.tree.Dir("c/LONGFOLD");
+    Line("\\LongFolderName\\LongFileName.Text", "\\README.TXT");
+    EXPECT_EQ(TestTree::Read(r.C("LONGFOLD/LONGFILE.TEX")), "r");
+    EXPECT_EQ(r.Log(), "Copy A:\\README.TXT to C:\\LongFolderName\\LongFileName.Text Size = 1 [0]\r\n");
+}
+
 TEST_F(Copying, WildcardsKeepTheSourceNamesAndSkipSystemFiles) {
     r.tree.Put("a/ONE.EX_", SzddCompress("first"));
     r.tree.Put("a/two.ex_", "plain");

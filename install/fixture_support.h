@@ -25,6 +25,7 @@ struct InstallRun {
     std::function<void(InstallerDialog &, int)> inDialog = [](InstallerDialog &d, int) { Default(d); };
     std::function<BoxAnswer(const BoxRequest &)> atBox;  // empty: the scripted user's answers
     Installer *current = nullptr;
+    ProgramManager *progman = nullptr;  // null: the desktop menus under xdg/
 
     InstallRun() {
         tree.Dir("a1");
@@ -56,6 +57,7 @@ struct InstallRun {
         Environment env;
         env.box = [this](const BoxRequest &r) { return atBox ? (user.shown.push_back(r), atBox(r)) : user.Answer(r); };
         env.starter = &starter;
+        env.progman = progman;
         env.endProgram = [](int code) { throw ProgramEnd{code}; };
         env.menus = dos::MenuFolders{Xdg() + "/data", Xdg() + "/config"};
         Installer in;

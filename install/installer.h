@@ -19,6 +19,7 @@ struct Installer {
     RunCleanup cleanup;
     QImage picture;  // read once at start; null when there is none to draw
     QPointer<QWidget> mainWindow;
+    bool dialogsRunning = false;  // the dialog sequence is up: the main window may not go
 };
 
 // The dialog sequence: drive dialog, option dialog, directory dialog, copying dialog.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,10 +102,14 @@ void LoadPicture(Installer &in) {
 
 std::optional<std::string> SetUp(const CommandLine &cl, const Environment &env, Installer &in) {
     InstallerState &st = in.st;
-    const std::string driveC = DataHome(env) + kDefaultDriveC;
     std::error_code ec;
-    std::filesystem::create_directories(driveC, ec);
-    if (!in.drives.Map('C', driveC, "")) return "drive C: cannot be " + driveC;
+    const bool cGiven = std::any_of(cl.drives.begin(), cl.drives.end(), [](const auto &d) { return d.first == 'C'; });
+    if (!cGiven) {
+        // Drive C: lies in the user's data folder unless the command line maps it.
+        const std::string driveC = DataHome(env) + kDefaultDriveC;
+        std::filesystem::create_directories(driveC, ec);
+        if (!in.drives.Map('C', driveC, "")) return "drive C: cannot be " + driveC;
+    }
     if (cl.media.empty()) {
         if (!in.drives.SetMedia({{std::filesystem::current_path(ec).string(), "", true}})) return "the current folder cannot be drive A:";
     } else {

@@ -307,6 +307,36 @@ TEST_F(Installation, APrePassOnlyScript) {
               "\r\nProcessing control data...\r\n\r\n\r\nProcessing component data...\r\n\r\nSize =       16 Name = Only\r\n\r\n");
 }
 
+TEST_F(Installation, ShiftAtStartDrawsNeitherGradientNorPicture) {
+    run.tree.Put("a1/INSTALL.INI", "[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
+    run.tree.Put("a1/INSTALL.BMP", "BM broken");
+    bool frameless = true;
+    run.inDialog = [&](InstallerDialog &d, int) {
+        frameless = run.current->mainWindow->windowFlags().testFlag(Qt::FramelessWindowHint);
+        EXPECT_FALSE(run.current->st.useGradient || run.current->st.usePicture);
+        InstallRun::Default(d);
+    };
+    ASSERT_EQ(run.Run({"--shift"}), 0);
+    EXPECT_FALSE(frameless);           // the plain maximised window with a caption
+    EXPECT_TRUE(run.user.shown.empty());  // the picture was never read
+    EXPECT_TRUE(fs::is_directory(run.C("DONE")));
+}
+
+TEST_F(Installation, ProgramManagersOptionIsSwitchedOnAndBackOnlyWhenItWasOff) {
+    run.tree.Put("a1/INSTALL.INI", "[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
+    const struct { bool window, checked; int toggles; } cases[] = {{true, false, 2}, {true, true, 0}, {false, false, 0}};
+    for (const auto &c : cases) {
+        testing::RecordingProgman pm;
+        pm.window = c.window;
+        pm.checked = c.checked;
+        run.progman = &pm;
+        ASSERT_EQ(run.Run({}), 0);
+        EXPECT_EQ(pm.toggles, c.toggles) << c.window << c.checked;
+        EXPECT_EQ(pm.checked, c.checked);
+    }
+    run.progman = nullptr;
+}
+
 TEST_F(Installation, AMissingScriptEndsBeforeAnyWindow) {
     fs::remove(run.A("INSTALL.INI"));
     int code = -1;

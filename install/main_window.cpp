@@ -15,6 +15,7 @@ namespace install {
 MainWindow::MainWindow(Installer &in) : in_(in) {
     setObjectName("ZVKInstall");
     setWindowTitle(ScreenText(in.st.mainCaption));
+    setWindowIcon(ProgramIcon());
     in.mainWindow = this;
     in.st.ddeReady = true;  // the client side of the Program Manager conversation
 }
@@ -42,8 +43,9 @@ void MainWindow::paintEvent(QPaintEvent *) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    // Not while the main pass runs: its dialog and the script need the window.
-    if (in_.st.running) {
+    // Not while the dialogs are up: they live on the window, and the main pass needs it. The
+    // dialog sequence closes it when it is over.
+    if (in_.dialogsRunning || in_.st.running) {
         event->ignore();
         return;
     }

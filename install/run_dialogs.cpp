@@ -5,6 +5,7 @@
 namespace install {
 
 void RunDialogs(Installer &in, QWidget *owner) {
+    in.dialogsRunning = true;
     in.st.dialogState = 2;
     while (in.st.dialogState != 0) {
         RunInstallDialog(in, owner);
@@ -18,6 +19,7 @@ void RunDialogs(Installer &in, QWidget *owner) {
             RunOptionDialog(in, owner);
         }
     }
+    in.dialogsRunning = false;
     QPointer<QWidget> window = owner;
     QTimer::singleShot(0, owner, [window] { if (window) window->close(); });
 }
