@@ -39,6 +39,7 @@ constexpr const char *kScript =
     "[DIRECTORIES]\r\n"
     "MKDIR=+D\r\n"
     "MKDIR=+DBIN\r\n"
+    "MKDIR=+WSUB\r\n"
     "[Program files]\r\n"
     "+DPROG.EXE=\\PROG.EX_\r\n"
     "+D=\\*.DAT\r\n"
@@ -121,6 +122,11 @@ TEST_F(Installation, FromChoiceToEnd) {
             d.Get<QPushButton>(kOptionsButton)->click();
             return;
         }
+        const std::map<std::string, QString> captions{{"ZVKInstallDlg", "Quantara Setup"},
+                                                      {"ZVKOptionDlg", "Quantara Options"},
+                                                      {"ZVKPathDlg", "Quantara Directories"},
+                                                      {"ZVKCopyingDlg", "Installing Quantara"}};
+        EXPECT_EQ(d.windowTitle(), captions.at(name));
         if (name == "ZVKOptionDlg") {
             auto *list = d.Get<QListWidget>(kComponentList);
             EXPECT_EQ(list->count(), 2);
@@ -135,6 +141,7 @@ TEST_F(Installation, FromChoiceToEnd) {
         if (r.caption == "Help") return BoxAnswer::No;
         if (r.buttons == BoxButtons::RetryCancel) {
             background = static_cast<MainWindow *>(run.current->mainWindow.data())->Background();
+            EXPECT_EQ(run.current->mainWindow->windowTitle(), "Quantara Installation");
             return BoxAnswer::Retry;
         }
         if (r.caption == "Install Group Icon Error") {
@@ -152,6 +159,7 @@ TEST_F(Installation, FromChoiceToEnd) {
     EXPECT_EQ(run.dialogs, (std::vector<std::string>{"ZVKInstallDlg", "ZVKOptionDlg", "ZVKInstallDlg", "ZVKPathDlg", "ZVKCopyingDlg"}));
     EXPECT_EQ(run.user.Texts(), (std::vector<std::string>{
                                     "Welcome|This installs Quantara",
+                                    "File error|Could not create directory, C:C:\\WINDOWS\\SUB",
                                     "Help|Install the help files?",
                                     "Disk 2|Insert disk 2",
                                     "Disk 2|Insert disk 2",
@@ -307,6 +315,19 @@ TEST_F(Installation, APrePassOnlyScript) {
               "\r\nProcessing control data...\r\n\r\n\r\nProcessing component data...\r\n\r\nSize =       16 Name = Only\r\n\r\n");
 }
 
+TEST_F(Installation, AHiddenMainWindowStillRunsTheDialogs) {
+    run.tree.Put("a1/INSTALL.INI", "[CONTROL]\r\nSCREEN=NOBACKGROUND NODITHER NOBITMAP\r\n[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
+    bool hidden = false;
+    run.inDialog = [&](InstallerDialog &d, int) {
+        hidden = run.current->mainWindow->isHidden();
+        InstallRun::Default(d);
+    };
+    ASSERT_EQ(run.Run({}), 0);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(run.dialogs, (std::vector<std::string>{"ZVKInstallDlg", "ZVKCopyingDlg"}));
+    EXPECT_TRUE(fs::is_directory(run.C("DONE")));
+}
+
 TEST_F(Installation, ShiftAtStartDrawsNeitherGradientNorPicture) {
     run.tree.Put("a1/INSTALL.INI", "[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
     run.tree.Put("a1/INSTALL.BMP", "BM broken");
@@ -339,6 +360,9 @@ TEST_F(Installation, ProgramManagersOptionIsSwitchedOnAndBackOnlyWhenItWasOff) {
 
 TEST_F(Installation, AMissingScriptEndsBeforeAnyWindow) {
     fs::remove(run.A("INSTALL.INI"));
+    testing::RecordingProgman pm;
+    pm.window = true;
+    run.progman = &pm;
     int code = -1;
     try {
         run.Run({});
@@ -346,6 +370,8 @@ TEST_F(Installation, AMissingScriptEndsBeforeAnyWindow) {
         code = e.code;
     }
     EXPECT_EQ(code, 0);
+    EXPECT_EQ(pm.toggles, 2);  // the early end still switches Program Manager's option back
+    EXPECT_FALSE(pm.checked);
     EXPECT_TRUE(run.dialogs.empty());
     EXPECT_EQ(run.user.Texts(), std::vector<std::string>{"File error|Bad or missing configuration working file, A:\\INSTALL.INI"});
 }

@@ -1,15 +1,40 @@
 // ZVKOptionDlg: which optional components to install, their sizes and the free space.
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "install/dialog_logic.h"
 #include "install/dialog_templates.h"
 #include "install/installer.h"
+#include "platform/dialogkit/dialog_units.h"
 #include "platform/dos/dos_files.h"
 
 namespace install {
 namespace {
+
+// The sizes start at the list's one tab stop, eight average characters before its right edge.
+constexpr int kSizeColumnChars = 8;
+
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const int tab = text.indexOf('\t');
+        const int stop = o.rect.width() - kSizeColumnChars * platform::kBaseUnitX;
+        p->save();
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text.left(tab));
+        if (tab >= 0) p->drawText(o.rect.adjusted(stop, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text.mid(tab + 1));
+        p->restore();
+    }
+};
 
 // The listed records: those whose number is not 0, in table order.
 std::vector<int> Listed(const InstallerState &st) {
@@ -65,6 +90,7 @@ void RunOptionDialog(Installer &in, QWidget *owner) {
         std::min<std::uint64_t>(free.value_or(0), static_cast<std::uint64_t>(INT64_MAX))))));
     FillComponentList(d, in.st);
     auto *list = d.Get<QListWidget>(kComponentList);
+    list->setItemDelegate(new TabStopDelegate(list));
     QObject::connect(list, &QListWidget::itemSelectionChanged, &d, [&d, &in] { ReadComponentSelection(d, in.st); });
     QObject::connect(d.Get<QPushButton>(kOkButton), &QPushButton::clicked, &d, [&d] { d.accept(); });
     QObject::connect(d.Get<QPushButton>(kCancelButton), &QPushButton::clicked, &d, [&d] { d.reject(); });
