@@ -67,7 +67,9 @@ std::vector<std::string> ChildEnvironment(ShowCommand show) {
     const std::string prefix = std::string(kShowVariable) + "=";
     for (char **e = environ; e && *e; ++e)
         if (std::strncmp(*e, prefix.c_str(), prefix.size()) != 0) env.emplace_back(*e);
-    env.push_back(prefix + (show == ShowCommand::Maximized ? "maximized" : "normal"));
+    env.push_back(prefix + (show == ShowCommand::Maximized   ? "maximized"
+                            : show == ShowCommand::Minimized ? "minimized"
+                                                             : "normal"));
     return env;
 }
 
@@ -91,12 +93,25 @@ std::string FindProgram(const std::string &name) {
     return {};
 }
 
+static bool Spawn(const std::string &path, std::vector<std::string> args, ShowCommand show);
+
 bool StartProgram(const std::string &commandLine, ShowCommand show) {
     std::vector<std::string> args = SplitWords(commandLine);
     if (args.empty()) return false;
     const std::string path = FindProgram(args[0]);
     if (path.empty()) return false;
     args[0] = DropExe(args[0]);
+    return Spawn(path, std::move(args), show);
+}
+
+bool StartProgramFile(const std::string &path, const std::vector<std::string> &arguments, ShowCommand show) {
+    if (path.empty() || path[0] != '/' || !Executable(path)) return false;
+    std::vector<std::string> args{path};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return Spawn(path, std::move(args), show);
+}
+
+static bool Spawn(const std::string &path, std::vector<std::string> args, ShowCommand show) {
     std::vector<std::string> env = ChildEnvironment(show);
     // Everything the children need is built before forking: after fork only async-signal-safe calls.
     std::vector<char *> argv = Pointers(args);

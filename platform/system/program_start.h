@@ -5,7 +5,7 @@
 
 namespace platform {
 
-enum class ShowCommand { Normal, Maximized };
+enum class ShowCommand { Normal, Maximized, Minimized };
 
 // Starts the program named by the first word of `commandLine`; further blank-separated words are its
 // arguments (no quoting, no shell). A trailing ".exe" of the name is dropped ("sablet.exe" starts
@@ -16,6 +16,11 @@ enum class ShowCommand { Normal, Maximized };
 // QUANTARA_SHOWCMD=maximized or normal. True once the program is running; false, with nothing
 // started, when it cannot be found or executed.
 bool StartProgram(const std::string &commandLine, ShowCommand show);
+
+// Starts the executable file at the absolute `path` with the arguments as given (each one word,
+// blanks and all), on its own as StartProgram does; QUANTARA_SHOWCMD may also be minimized. No
+// search: a relative path or a file that is not executable starts nothing and gives false.
+bool StartProgramFile(const std::string &path, const std::vector<std::string> &arguments, ShowCommand show);
 
 // Where StartProgram would take the program from, or "" when it finds none.
 std::string FindProgram(const std::string &name);

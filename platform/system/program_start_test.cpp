@@ -144,3 +144,12 @@ TEST_F(ProgramStartTest, ProgramThatCannotBeExecutedIsReportedAsNotStarted) {
 }
 
 }  // namespace
+
+TEST_F(ProgramStartTest, AFileIsStartedByItsPathWithWholeArguments) {
+    const fs::path program = MakeProgram(root_ / "a dir", "tool", "file");
+    ASSERT_TRUE(platform::StartProgramFile(program.string(), {"one arg", "$HOME"}, ShowCommand::Minimized));
+    EXPECT_EQ(Output(), "file minimized one arg $HOME|1");
+    EXPECT_FALSE(platform::StartProgramFile("tool", {}, ShowCommand::Normal));
+    const fs::path plain = MakeProgram(root_ / "b", "plain", "no", false);
+    EXPECT_FALSE(platform::StartProgramFile(plain.string(), {}, ShowCommand::Normal));
+}
