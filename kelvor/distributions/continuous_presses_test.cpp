@@ -274,7 +274,7 @@ TEST_P(PressTest, ExtremeAcceptedInputsGiveAResult) {
     ASSERT_NE(form, nullptr);
     for (std::size_t i = 0; i < e.good.size(); ++i) {
       for (const char *extreme : extremes) {
-        if (!IsAccepted(form->inputs[i].accepts, std::strtod(extreme, nullptr))) continue;
+        if (!form->inputs[i].Accepts(std::strtod(extreme, nullptr))) continue;
         FieldTexts texts;
         for (std::size_t j = 0; j < e.good.size(); ++j)
           texts[form->inputs[j].id] = j == i ? extreme : e.good[j];

@@ -1,4 +1,4 @@
-#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/distributions/continuous_dialogs.h"
 
 #include "platform/dialogkit/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"

@@ -1,6 +1,6 @@
 // Accelerator table 99 driven by real key events, with the focus in a dialog's edit.
 #include "kelvor/resources/menu_99.h"
-#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/distributions/continuous_dialogs.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/dialogkit/pv_dialog.h"

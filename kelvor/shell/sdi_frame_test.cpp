@@ -1,5 +1,6 @@
 // Menu commands of the main window open modeless dialogs owned by it, any number at once.
 #include "kelvor/shell/sdi_frame.h"
+#include "kelvor/shell/pvaboutdlg.h"
 #include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/dialog_driver.h"
@@ -96,8 +97,8 @@ TEST_F(FrameCommands, ClosingTheMainWindowClosesItsDialogs) {
 }
 
 TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
-    struct Stubborn : platform::PVDialog {
-        using PVDialog::PVDialog;
+    struct Stubborn : PVaboutDlg {
+        using PVaboutDlg::PVaboutDlg;
         bool CanClose() override { return false; }
     };
     auto *stubborn = new Stubborn(frame, 2800);

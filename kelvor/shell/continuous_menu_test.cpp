@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvor/distributions/continuous_forms.h"
+#include "kelvor/distributions/continuous_press_harness.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/sdi_frame.h"
