@@ -1,6 +1,7 @@
 #include "kelvor/fields/fields.h"
 
 #include "kelvor/fields/number_texts.h"
+#include "kelvor/fields/step_counter.h"
 
 #include <cctype>
 
@@ -13,6 +14,8 @@ constexpr std::size_t kChoiceChars = 9;
 } // namespace
 
 std::size_t CharsOf(Width width) { return width == Width::Nine ? kNumberFieldChars : kLongNumberChars; }
+
+bool Fields::Step(StepCounter &counter) { return !counter.Due() || Pump(); }
 
 int Fields::ReadNumber(int id, Width width, double &value) {
     const std::string text = Text(id, CharsOf(width));

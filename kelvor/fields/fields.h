@@ -13,6 +13,8 @@
 
 namespace kelvor {
 
+class StepCounter;
+
 // How many characters of a field a number is read from, and what a field that holds none shows.
 enum class Width {
     Nine,     // as ReadEditDouble: "Error" into a field that is empty or holds no number
@@ -40,6 +42,10 @@ public:
     // A long run lets the program's waiting messages through once. False when the run must stop
     // at once: its dialog was closed meanwhile, or the program is ending.
     virtual bool Pump() = 0;
+
+    // One inner step of a long run: counts it on `counter` and, when it is due, lets the waiting
+    // messages through. False when the run must stop at once and write nothing more.
+    bool Step(StepCounter &counter);
 
     // The number in the field, read at `width`: 0 with `value` set; else the errors found (Nine:
     // 2 for an empty field, 1 for one that is not a number, and "Error" written into it;

@@ -4,7 +4,8 @@
 
 namespace kelvor {
 
-TextFields::TextFields(FieldTexts texts, std::set<int> checked) : texts_(std::move(texts)), checked_(std::move(checked)) {}
+TextFields::TextFields(FieldTexts texts, std::set<int> checked)
+    : texts_(std::move(texts)), checked_(std::move(checked)) {}
 
 std::string TextFields::Text(int id, std::size_t maxChars) { return TextOf(id).substr(0, maxChars); }
 

@@ -75,6 +75,23 @@ TEST(MessagePump, DialogNeverShownStaysUsable) {
     EXPECT_TRUE(run.Pump());
 }
 
+TEST(MessagePump, TasksAfterRunsWaitForTheLastRunToEnd) {
+    TestApp();
+    int ran = 0;
+    platform::AfterRuns([&] { ++ran; });
+    EXPECT_EQ(ran, 1); // no run: at once
+    QObject dialog, other;
+    {
+        PumpRun outer(&dialog);
+        {
+            PumpRun inner(&other);
+            platform::AfterRuns([&] { ++ran; });
+        }
+        EXPECT_EQ(ran, 1); // the outer run still computes
+    }
+    EXPECT_EQ(ran, 2);
+}
+
 TEST(MessagePump, QuitDuringARunIsHeldAndPostedAfterIt) {
     QApplication &app = TestApp();
     QObject dialog, other;
