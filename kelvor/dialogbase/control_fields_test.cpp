@@ -4,7 +4,7 @@
 
 #include "kelvor/dialogbase/probe_dialog_test_support.h"
 #include "kelvor/fields/fields_test_support.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 
 #include <gtest/gtest.h>

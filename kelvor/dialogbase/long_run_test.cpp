@@ -3,7 +3,7 @@
 // once the press is over; the program's quit waits for the run and is not lost.
 #include "kelvor/dialogbase/probe_dialog_test_support.h"
 #include "kelvor/fields/step_counter.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/system/message_pump.h"
 
@@ -120,8 +120,6 @@ TEST_F(LongRunTest, ADialogClosedDuringTheRunIsLeftAloneAndGoesAfterIt) {
 
 TEST_F(LongRunTest, QuitDuringTheRunEndsItAndReachesTheLoopAfterIt) {
     QApplication &app = *qApp;
-    const bool quitOnLast = app.quitOnLastWindowClosed();
-    app.setQuitOnLastWindowClosed(false);
     auto *dialog = new ProbeDialog;
     RunLog run;
     LongPress(*dialog, run, counter);
@@ -148,7 +146,6 @@ TEST_F(LongRunTest, QuitDuringTheRunEndsItAndReachesTheLoopAfterIt) {
     EXPECT_EQ(statusAfterRun, "Running"); // nothing written once the quit was seen
     EXPECT_TRUE(openAfterRun); // the quit ended the run, not the dialog: the program's end closes it
     EXPECT_FALSE(platform::PumpRun::QuitPending());
-    app.setQuitOnLastWindowClosed(quitOnLast);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "kelvor/dialogbase/problem_dialog.h"
 
 #include "kelvor/dialogbase/probe_dialog_test_support.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/system/help_engine.h"
 

@@ -10,7 +10,7 @@
 #include "kelvor/distributions/continuous_form.h"
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/fields/text_fields.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 
 namespace kelvor {

@@ -2,10 +2,10 @@
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
 #include "platform/dialogkit/pv_dialog.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/system/testing/gui_test_app.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/system/testing/gui_test_app.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The Power menu's two launcher commands open their dialogs, with caption, sentence and buttons.
 #include "kelvor/shell/command_table.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "kelvor/shell/pvaboutdlg.h"
 #include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/command_table.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
