@@ -27,7 +27,7 @@ int Fields::ReadNumber(int id, Width width, double &value) {
     return errors;
 }
 
-void Fields::ShowNumber(int id, int width, int precision, double x) { SetText(id, FormatDouble(width, precision, x)); }
+void Fields::ShowDouble(int id, int width, int precision, double x) { SetText(id, FormatDouble(width, precision, x)); }
 
 int Fields::ReadChoice(int id, std::span<const ListChoice> choices, int fallback, const char *fallbackText) {
     const std::string text = Text(id, kChoiceChars);

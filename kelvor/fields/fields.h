@@ -51,8 +51,10 @@ public:
     // 2 for an empty field, 1 for one that is not a number, and "Error" written into it;
     // Nineteen: 1, nothing written). `value` is left alone on an error.
     int ReadNumber(int id, Width width, double &value);
-    // x in the field as ShowDouble writes it (format "%*.*f").
-    void ShowNumber(int id, int width, int precision, double x);
+    // The number-field routines by their names: the nine-character read, and x written with the
+    // format "%*.*f" (FormatDouble).
+    int ReadEditDouble(int id, double &value) { return ReadNumber(id, Width::Nine, value); }
+    void ShowDouble(int id, int width, int precision, double x);
     // The choice whose letter begins the list's text (at most nine characters are read). Any other
     // text, an empty one included, gives `fallback` and has `fallbackText` written back.
     int ReadChoice(int id, std::span<const ListChoice> choices, int fallback, const char *fallbackText);

@@ -52,7 +52,7 @@ inline void CheckReadEditDouble(FieldsUnderTest &f, int id) {
     for (const ReadCase &c : kReadCases) {
         f.Type(id, c.typed);
         double value = -99.0;
-        EXPECT_EQ(f.Press().ReadNumber(id, Width::Nine, value), c.errors) << '"' << c.typed << '"';
+        EXPECT_EQ(f.Press().ReadEditDouble(id, value), c.errors) << '"' << c.typed << '"';
         EXPECT_EQ(f.Shown(id), c.shown) << '"' << c.typed << '"';
         if (c.errors == 0) {
             EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
@@ -118,7 +118,7 @@ inline void CheckShowDouble(FieldsUnderTest &f, int id) {
     const std::vector<ShowCase> cases = ReadShowCases();
     ASSERT_FALSE(cases.empty());
     for (const ShowCase &c : cases) {
-        f.Press().ShowNumber(id, c.width, c.precision, c.x);
+        f.Press().ShowDouble(id, c.width, c.precision, c.x);
         EXPECT_EQ(f.Shown(id), c.text) << c.width << "." << c.precision << " of " << c.x;
     }
 }

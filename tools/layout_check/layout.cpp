@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 namespace layout {
@@ -13,12 +12,34 @@ namespace fs = std::filesystem;
 const char *const kHeading = "## How the code is laid out";
 const char *const kTestsLine = "Tests may also use";
 
+// The folders written in backquotes in `text` (names that end in '/').
 std::set<std::string> Backquoted(const std::string &text) {
     std::set<std::string> names;
-    static const std::regex quoted("`([^`]+/)`");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    for (std::size_t open = text.find('`'); open != std::string::npos; open = text.find('`', open)) {
+        const std::size_t close = text.find('`', open + 1);
+        if (close == std::string::npos)
+            break;
+        const std::string name = text.substr(open + 1, close - open - 1);
+        if (name.size() > 1 && name.back() == '/')
+            names.insert(name);
+        open = close + 1;
+    }
     return names;
+}
+
+// The file named by a line `#include "name"`, or "" for any other line.
+std::string IncludedName(const std::string &line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+        return {};
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"')
+        return {};
+    const std::size_t end = line.find('"', at + 1);
+    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
 }
 
 std::vector<std::string> Cells(const std::string &row) {
@@ -136,7 +157,6 @@ std::vector<std::string> CheckTree(const Table &table, const fs::path &root) {
     if (table.mayUse.empty())
         faults.push_back("no layout table");
     CheckCycles(table, faults);
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         if (it->is_directory() && Skipped(it->path())) {
             it.disable_recursion_pending();
@@ -157,10 +177,10 @@ std::vector<std::string> CheckTree(const Table &table, const fs::path &root) {
         std::ifstream source(it->path());
         std::string line;
         for (int number = 1; std::getline(source, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include))
+            const std::string name = IncludedName(line);
+            if (name.empty())
                 continue;
-            const std::string target = Resolve(table, root, it->path(), m[1]);
+            const std::string target = Resolve(table, root, it->path(), name);
             const std::string used = target.empty() ? std::string() : FolderOf(table, target);
             if (!used.empty() && allowed.count(used) == 0)
                 faults.push_back(path + ":" + std::to_string(number) + ": includes " + target + ", but " + folder +
