@@ -43,8 +43,6 @@ public:
 
     bool Find(int command) override;
 
-    const FamilyCommands &Commands() const { return commands_; }
-
 protected:
     void SetupWindow() override;
     // The dialog's starting texts, checks and list items. The base sets nothing.

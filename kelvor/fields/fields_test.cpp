@@ -78,6 +78,8 @@ const CrossRule kAcross[] = {
     {137, "n>0", [](std::span<const double> v) { return v[1] > 0.0; }},
 };
 
+const NumberResult kResults[] = {{139, 6, 5}, {140, 6, 5}};
+
 struct InputsCase {
     std::vector<std::string> typed; // 136, 137, 138
     int errors;
@@ -99,6 +101,12 @@ TEST(Inputs, RulesOfEachFieldThenRulesAcrossFields) {
         double values[3] = {};
         int errors = ReadInputs(f, kCounts, values);
         errors += CheckAcross(f, kAcross, values);
+        if (errors != 0)
+            WriteEach(f, kResults, "Error");
+        else
+            ShowResult(f, kResults[0], 0.3125);
+        EXPECT_EQ(f.TextOf(139), errors != 0 ? "Error" : "0.31250");
+        EXPECT_EQ(f.TextOf(140), errors != 0 ? "Error" : "");
         EXPECT_EQ(errors, c.errors) << c.typed[0] << "|" << c.typed[1] << "|" << c.typed[2];
         EXPECT_EQ((std::vector<std::string>{f.TextOf(136), f.TextOf(137), f.TextOf(138)}), c.shown)
             << c.typed[0] << "|" << c.typed[1] << "|" << c.typed[2];

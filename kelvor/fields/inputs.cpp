@@ -36,4 +36,13 @@ int CheckAcross(Fields &fields, std::span<const CrossRule> rules, std::span<cons
     return errors;
 }
 
+void ShowResult(Fields &fields, const NumberResult &result, double x) {
+    fields.ShowDouble(result.id, result.width, result.precision, x);
+}
+
+void WriteEach(Fields &fields, std::span<const NumberResult> results, const std::string &text) {
+    for (const NumberResult &result : results)
+        fields.SetText(result.id, text);
+}
+
 } // namespace kelvor

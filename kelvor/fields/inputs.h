@@ -1,15 +1,16 @@
 #pragma once
-// A dialog's number inputs as data, as its tables give them: each field with the width it is read
-// at, the starting value its variable keeps when the field cannot be read, and its rules in the
-// order they are tested; then the rules across fields ("0<=x<=n"), tested once every input is
-// read. A broken rule writes its text into its field and counts one error; when a field gets two
-// texts, the later one stays.
+// A dialog's number inputs and results as data, as its tables give them: each input field with the
+// width it is read at, the starting value its variable keeps when the field cannot be read, and
+// its rules in the order they are tested; then the rules across fields ("0<=x<=n"), tested once
+// every input is read; and each result field with the format of its numbers. A broken rule writes
+// its text into its field and counts one error; when a field gets two texts, the later one stays.
 #include "kelvor/fields/fields.h"
 #include "kelvor/fields/rules.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace kelvor {
 
@@ -32,6 +33,13 @@ struct CrossRule {
     bool (*accepts)(std::span<const double> values);
 };
 
+// A result field and the format its numbers are shown in (ShowDouble's width and precision).
+struct NumberResult {
+    int id;
+    int width;
+    int precision;
+};
+
 // An input without a rule, and one with up to two rules.
 constexpr NumberInput Free(int id, double start) { return {id, start}; }
 constexpr NumberInput Ruled(int id, double start, Rule first, Rule second = {}) {
@@ -45,5 +53,11 @@ int ReadInputs(Fields &fields, std::span<const NumberInput> inputs, std::span<do
 
 // Tests the rules across fields in order on the values read; returns the rules broken.
 int CheckAcross(Fields &fields, std::span<const CrossRule> rules, std::span<const double> values);
+
+// x in its result field, in the field's format.
+void ShowResult(Fields &fields, const NumberResult &result, double x);
+
+// The same text into each of the fields (after a refused input, "Error" into every result).
+void WriteEach(Fields &fields, std::span<const NumberResult> results, const std::string &text);
 
 } // namespace kelvor

@@ -1,7 +1,9 @@
 #pragma once
 // The fields of a dialog as a table of texts, for a press without a window: the texts of its
 // edits and combo boxes, the checks of its buttons, the items of its lists. A field missing from
-// the table reads as empty (or unchecked).
+// the table reads as empty (or unchecked). Lists keep their items in the order given (a list its
+// template sorts is sorted in the real dialog only), and any text can be written into a list,
+// where a real drop-down list shows only its items.
 #include "kelvor/fields/fields.h"
 
 #include <map>
