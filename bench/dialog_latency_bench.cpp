@@ -14,7 +14,7 @@
 
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/distributions/continuous_press_inputs.h"
-#include "kelvor/shell/number_fields.h"
+#include "kelvor/fields/number_texts.h"
 #include "platform/system/numeric_locale.h"
 
 namespace {
@@ -58,7 +58,7 @@ void RegisterCases() {
         bool readable = true;
         for (std::size_t j = 0; j < e.good.size(); ++j)
           readable = readable && kelvor::ParseDouble(j == i ? extreme : e.good[j].c_str(), c.values[j]) == 0;
-        if (!readable || !kelvor::IsAccepted(form->inputs[i].accepts, c.values[i])) continue;
+        if (!readable || !form->inputs[i].Accepts(c.values[i])) continue;
         const std::string name = FunctionOf(e.templateId) + "/" + std::to_string(e.templateId) + "/field" +
                                  std::to_string(form->inputs[i].id) + "=" + extreme;
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State &state) {

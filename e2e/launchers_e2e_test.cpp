@@ -1,11 +1,11 @@
 // The calculator's two launchers start the real console programs, each in a window of its own
 // that takes its caption; when the calculator ends, both windows close and their programs end.
 #include "kelvor/shell/tapp.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/frame_window.h"
-#include "platform/framework/gui_test_app.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/system/testing/gui_test_app.h"
+#include "platform/framework/testing/window_system_keys.h"
 #include "platform/system/window_registry.h"
 
 #include <QApplication>

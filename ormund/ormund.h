@@ -6,6 +6,17 @@
  * capitalised name is the text variant of its lowercase twin: it takes a text
  * buffer first, returns 0 with the formatted result in the buffer, or 1 with the
  * error message cut to the length of the buffer's prior text minus one.
+ *
+ * The text buffer belongs to the caller. On entry it holds a zero-terminated text
+ * (the calculator passes 40 bytes: 38 blanks and two zeros); it must have room for
+ * at least ORMUND_TEXT_BUFFER_MIN bytes. A result is written as at most 11
+ * characters and a zero (the rounded value in "%.4g" form, "-1.798e+308" at the
+ * widest, or "+5000"); a message is never longer than the text the buffer held, so
+ * a buffer that held no text receives nothing. Nothing else of the buffer is
+ * written.
+ *
+ * Programs bind by name; the numbers of the exports (1 WEP to 56 gser) are those of
+ * the library's interface table, which its tests keep.
  */
 #ifndef ORMUND_H
 #define ORMUND_H
@@ -18,10 +29,13 @@
 #define ORMUND_API
 #endif
 
+#define ORMUND_TEXT_BUFFER_MIN 12
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* The exit procedure of the library: releases nothing and returns 1. */
 ORMUND_API int WEP(int16_t exit_code);
 
 /* special functions and building blocks */
@@ -86,24 +100,6 @@ ORMUND_API int Nsamps_z(char *buf, double es, double alpha, double power, double
 ORMUND_API int Power_z(char *buf, double es, double alpha, double n, double k, double tail);
 ORMUND_API int GetN(char *buf, double alpha, double power, double p1, double p2);
 ORMUND_API int GetPower(char *buf, double alpha, double n, double p1, double p2);
-
-/* The export ordinals. Linux binds by name; the numbers are kept so callers and
- * tests can see the library's interface as numbered. */
-struct ormund_export { int ordinal; const char *name; };
-#define ORMUND_EXPORTS_INIT { \
-  {1, "WEP"}, {2, "gammln"}, {3, "gammp"}, {4, "ncbeta"}, {5, "betai"}, {6, "ncf"}, \
-  {7, "probf"}, {8, "probnormi"}, {9, "probnorm"}, {10, "ncfinv"}, {11, "ncbetainv"}, \
-  {12, "probfi"}, {13, "nct"}, {14, "probt"}, {15, "probti"}, {16, "ncti"}, \
-  {17, "ncgamma"}, {18, "probchi"}, {19, "ncchi"}, {20, "ncgammai"}, {21, "ncchii"}, \
-  {22, "probchii"}, {23, "nsamps_t"}, {24, "power_t"}, {25, "nsamps_z"}, \
-  {26, "power_z"}, {27, "getN"}, {28, "getPower"}, \
-  {29, "Probnorm"}, {30, "Probnormi"}, {31, "Nct"}, {32, "Probt"}, {33, "Probti"}, \
-  {34, "Ncti"}, {35, "Ncgamma"}, {36, "Probchi"}, {37, "Ncchi"}, {38, "Ncgammai"}, \
-  {39, "Ncchii"}, {40, "Probchii"}, {41, "Probf"}, {42, "Probfi"}, {43, "Ncf"}, \
-  {44, "Ncfinv"}, {45, "Betai"}, {46, "Ncbetainv"}, {47, "Nsamps_t"}, \
-  {48, "Power_t"}, {49, "Nsamps_z"}, {50, "Power_z"}, {51, "GetN"}, \
-  {52, "GetPower"}, {53, "betacf"}, {54, "cinv0"}, {55, "gcf"}, {56, "gser"} }
-#define ORMUND_EXPORT_COUNT 56
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,7 @@
 #include "console/sablet/exact_test.h"
 
 #include "console/sablet/logprob.h"
-#include "console/sablet/refdata.h"
+#include "console/sablet/refdata_test_support.h"
 #include "console/sablet/test_io.h"
 
 #include <gtest/gtest.h>

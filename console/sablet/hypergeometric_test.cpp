@@ -1,7 +1,7 @@
 // The log-binomial and hypergeometric terms and the tie rule, linked without the rest of sablet.
 #include "console/sablet/hypergeometric.h"
 #include "console/sablet/probability_ties.h"
-#include "console/sablet/refdata.h"
+#include "console/sablet/refdata_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "console/sablet/exact_test.h"
 #include "console/sablet/power_grid.h"
-#include "console/sablet/refdata.h"
+#include "console/sablet/refdata_test_support.h"
 #include "console/sablet/test_io.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Whole sablet sessions over plain streams: the prompts answered from a script, the printed text read.
 #include "console/sablet/help_text.h"
-#include "console/sablet/refdata.h"
+#include "console/sablet/refdata_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
+#pragma once
 // The twenty continuous distribution dialog classes the menus Normal, T dist, Chi square
 // and F and Beta open.
-#ifndef KELVOR_DISTRIBUTIONS_CONTINUOUS_DIALOGS_H
-#define KELVOR_DISTRIBUTIONS_CONTINUOUS_DIALOGS_H
 
 #include "kelvor/distributions/continuous_dialog.h"
 #include "kelvor/distributions/continuous_forms.h"
@@ -30,5 +29,3 @@ using PVdialog20Dlg = ContinuousDialogOf<forms::kBetaProb>;
 using PVbetaqdlgDlg = ContinuousDialogOf<forms::kBetaQuantile>;
 
 }  // namespace kelvor
-
-#endif

@@ -1,7 +1,6 @@
+#pragma once
 // The continuous distribution dialogs of the menus Normal, T dist, Chi square and F and Beta,
 // each as its data: template, buttons, result field, help context, inputs and computation.
-#ifndef KELVOR_DISTRIBUTIONS_CONTINUOUS_FORMS_H
-#define KELVOR_DISTRIBUTIONS_CONTINUOUS_FORMS_H
 
 #include "kelvor/distributions/continuous_form.h"
 
@@ -28,9 +27,4 @@ extern const ContinuousForm kNoncentralFQuantile;     // 1700, PVdialog19Dlg
 extern const ContinuousForm kBetaProb;                // 1800, PVdialog20Dlg
 extern const ContinuousForm kBetaQuantile;            // 3500, PVbetaqdlgDlg
 
-// The form of a template id, or null.
-const ContinuousForm *FindForm(int templateId);
-
 }  // namespace kelvor::forms
-
-#endif

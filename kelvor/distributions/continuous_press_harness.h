@@ -1,19 +1,21 @@
+#pragma once
 // For the tests: presses the compute button of a continuous distribution dialog, either on
 // plain field texts or through a real dialog window driven by control id, so one table of
-// cases checks both.
-#ifndef KELVOR_DISTRIBUTIONS_CONTINUOUS_PRESS_HARNESS_H
-#define KELVOR_DISTRIBUTIONS_CONTINUOUS_PRESS_HARNESS_H
+// cases checks both; and the form of each template.
 
 #include <string>
 #include <vector>
 
 #include "kelvor/distributions/continuous_dialog.h"
 #include "kelvor/distributions/continuous_form.h"
-#include "kelvor/distributions/field_texts.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "kelvor/distributions/continuous_forms.h"
+#include "kelvor/distributions/continuous_press_inputs.h"
+#include "kelvor/fields/text_fields.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 
 namespace kelvor {
+
 
 class PressHarness {
  public:
@@ -25,10 +27,16 @@ class PressHarness {
 
   // The texts of the form's edits after one press, starting from `texts`.
   FieldTexts Press(const ContinuousForm &form, const FieldTexts &texts) const {
-    return kind_ == Kind::Texts ? PressCompute(form, texts) : PressDialog(form, texts);
+    return kind_ == Kind::Texts ? PressTexts(form, texts) : PressDialog(form, texts);
   }
 
  private:
+  static FieldTexts PressTexts(const ContinuousForm &form, const FieldTexts &texts) {
+    TextFields fields(texts);
+    RunForm(form, fields);
+    return fields.Texts();
+  }
+
   static FieldTexts PressDialog(const ContinuousForm &form, const FieldTexts &texts) {
     auto *dialog = new ContinuousDialog(nullptr, form.templateId, form);
     dialog->Create();
@@ -50,5 +58,3 @@ class PressHarness {
 };
 
 }  // namespace kelvor
-
-#endif

@@ -1,13 +1,33 @@
-// For the tests and the latency benchmark: inputs of each continuous distribution dialog that
-// compute, what each field shows when it alone is empty, and the extreme texts tried in every
-// field whose rule accepts them.
-#ifndef KELVOR_DISTRIBUTIONS_CONTINUOUS_PRESS_INPUTS_H
-#define KELVOR_DISTRIBUTIONS_CONTINUOUS_PRESS_INPUTS_H
+#pragma once
+// For the tests and the latency benchmark: the form of each template, inputs of each continuous
+// distribution dialog that compute, what each field shows when it alone is empty, and the
+// extreme texts tried in every field whose rule accepts them.
 
 #include <string>
 #include <vector>
 
+#include "kelvor/distributions/continuous_forms.h"
+
 namespace kelvor {
+
+namespace forms {
+
+// The form of a template id, or null.
+inline const ContinuousForm *FindForm(int templateId) {
+  static const ContinuousForm *const all[] = {
+      &kStandardNormalProb, &kMeanStdProb, &kStandardNormalQuantile, &kNormalQuantile,
+      &kCentralTProb, &kCentralTQuantile, &kNoncentralTProb, &kNoncentralTQuantile,
+      &kChiSquareProb, &kChiSquareQuantile, &kNoncentralChiProb, &kNoncentralChiQuantile,
+      &kGammaProb, &kGammaQuantile,
+      &kCentralFProb, &kCentralFQuantile, &kNoncentralFProb, &kNoncentralFQuantile,
+      &kBetaProb, &kBetaQuantile,
+  };
+  for (const ContinuousForm *form : all)
+    if (form->templateId == templateId) return form;
+  return nullptr;
+}
+
+}  // namespace forms
 
 // An empty field shows "Error", or its rule text where its starting value breaks the rule.
 struct EmptyField {
@@ -44,5 +64,3 @@ inline const EmptyField kEmptyFields[] = {
 inline const char *const kExtremeInputs[] = {"1e305", "-1e305", "1e300", "-1e300", "1e6", "-1e6", "1e-300"};
 
 }  // namespace kelvor
-
-#endif

@@ -3,6 +3,7 @@
 // which empty fields show their rule, and inputs at the edge of what the fields accept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kelvor/distributions/continuous_forms.h"
 #include "kelvor/distributions/continuous_press_harness.h"
 #include "kelvor/distributions/continuous_press_inputs.h"
+#include "kelvor/fields/number_texts.h"
 #include "testsupport/reference_table.h"
 
 namespace kelvor {
@@ -213,15 +215,14 @@ TEST_P(PressTest, EmptyFieldShowsErrorOrItsRule) {
   }
 }
 
-// A result is the library's text, a bound, or "Overflow"; never a text that is not a number.
+// A result is the library's text of a finite number, a bound, or "Overflow"; never a text that
+// is not a number, nor "inf" or "nan".
 bool IsResultText(const std::string &text) {
   if (text == "Overflow") return true;
   std::string number = text;
   if (number.rfind("<=", 0) == 0 || number.rfind(">=", 0) == 0) number = number.substr(2);
-  if (number.find_first_not_of(' ') == std::string::npos) return false;
-  char *end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);
-  return *end == '\0' && value == value;
+  double value = 0.0;
+  return ParseDouble(number.c_str(), value) == 0 && std::isfinite(value);
 }
 
 // Whatever the fields accept, a press ends and shows a result, huge or tiny inputs included.
@@ -231,7 +232,7 @@ TEST_P(PressTest, ExtremeAcceptedInputsGiveAResult) {
     ASSERT_NE(form, nullptr);
     for (std::size_t i = 0; i < e.good.size(); ++i) {
       for (const char *extreme : kExtremeInputs) {
-        if (!IsAccepted(form->inputs[i].accepts, std::strtod(extreme, nullptr))) continue;
+        if (!form->inputs[i].Accepts(std::strtod(extreme, nullptr))) continue;
         FieldTexts texts;
         for (std::size_t j = 0; j < e.good.size(); ++j)
           texts[form->inputs[j].id] = j == i ? extreme : e.good[j];

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "kelvor/distributions/text_variant_result.h"
-#include "kelvor/shell/number_fields.h"
+#include "kelvor/fields/number_texts.h"
 #include "ormund.h"
 
 namespace kelvor {

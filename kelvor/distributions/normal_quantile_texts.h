@@ -1,7 +1,6 @@
+#pragma once
 // The results of the two normal quantile dialogs, which show a bound instead of a number
 // when the probability lies within 1e-6 of 0 or 1.
-#ifndef KELVOR_DISTRIBUTIONS_NORMAL_QUANTILE_TEXTS_H
-#define KELVOR_DISTRIBUTIONS_NORMAL_QUANTILE_TEXTS_H
 
 #include <string>
 
@@ -19,5 +18,3 @@ std::string NormalQuantileText(double p, double mean, double sd);
 std::string BoundText(const char *sign, double x);
 
 }  // namespace kelvor
-
-#endif

@@ -1,6 +1,6 @@
-#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/distributions/continuous_dialogs.h"
 
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/system/help_engine.h"
 #include "testsupport/reference_table.h"

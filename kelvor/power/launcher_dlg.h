@@ -1,7 +1,7 @@
 #pragma once
 // A dialog whose "&Go" starts one of the console power programs in its own maximised
 // window. The calculator passes it nothing and reads nothing back.
-#include "platform/dialogkit/pv_dialog.h"
+#include "kelvor/dialogbase/problem_dialog.h"
 
 namespace kelvor {
 
@@ -10,21 +10,14 @@ struct LaunchedProgram {
     unsigned long helpContext;
 };
 
-class LauncherDlg : public platform::PVDialog {
+class LauncherDlg : public ProblemDialog {
 public:
     LauncherDlg(QWidget *parent, int resId, platform::TModule *module, LaunchedProgram program);
-    ~LauncherDlg() override;
-
-    bool Find(int command) override;
 
 protected:
-    void SetupWindow() override;
+    void Compute(Fields &fields) override;
 
 private:
-    void CmGo();
-    void CmQuit();
-    void CmHelp();
-
     LaunchedProgram program_;
 };
 

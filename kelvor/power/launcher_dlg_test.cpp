@@ -1,35 +1,20 @@
 // The launchers start their program by name, maximised, and show nothing either way.
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
-#include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/pv_dialog.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/system/testing/gui_test_app.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kelvor {
 namespace {
-
-struct LauncherCase {
-    int command;
-    const char *caption;
-    const char *label;
-};
-
-const LauncherCase launchers[] = {
-    {1032, "Fishers Exact Test Power",
-     "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test"},
-    {1030, "One Way Anova Power",
-     "This dialog starts up a standalone program for the One Way Analysis of Variance"},
-};
 
 // PATH holds only a directory of our own while a test runs.
 class LauncherTest : public ::testing::Test {
@@ -67,29 +52,6 @@ protected:
     QTemporaryDir bin;
     QByteArray savedPath;
 };
-
-TEST_F(LauncherTest, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
-    QWidget mainWindow;
-    for (const LauncherCase &c : launchers) {
-        const DialogCommand *row = FindDialogCommand(c.command);
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->open, nullptr);
-        row->open(mainWindow, row->templateId);
-        ASSERT_FALSE(platform::OpenDialogs().empty());
-        platform::DialogDriver d(*platform::OpenDialogs().back());
-        EXPECT_EQ(d.Caption(), c.caption);
-        QStringList labels;
-        for (const QLabel *label : d.Window()->findChildren<QLabel *>())
-            labels << label->text();
-        EXPECT_TRUE(labels.contains(c.label)) << c.caption;
-        EXPECT_EQ(d.Text(101), "&Go");
-        EXPECT_EQ(d.Text(1), "&Q");
-        EXPECT_EQ(d.Text(103), "&H");
-        d.Press(1);
-        platform::RunDeferredDeletions();
-        EXPECT_TRUE(d.IsDeleted()) << c.caption;
-    }
-}
 
 TEST_F(LauncherTest, GoStartsTheProgramMaximisedWithoutArgumentsEachPress) {
     const QString marker = InstallProbe("kelvor-launch-probe");

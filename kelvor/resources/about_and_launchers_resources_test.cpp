@@ -56,7 +56,7 @@ const Placed kPlaces[] = {
 
 TEST(AboutAndLaunchersResources, ControlsHaveTheirKindAndPlace) {
     for (const Placed &p : kPlaces) {
-        const platform::DialogResource *r = platform::FindDialogResource(p.templateId);
+        const platform::DialogResource *r = ProgramTemplate(p.templateId);
         ASSERT_NE(r, nullptr) << p.templateId;
         ASSERT_LT(size_t(p.index), r->controls.size()) << p.templateId;
         const platform::ControlTemplate &c = r->controls[p.index];
@@ -66,11 +66,11 @@ TEST(AboutAndLaunchersResources, ControlsHaveTheirKindAndPlace) {
         EXPECT_EQ(c.rect.cx, p.rect.cx) << p.templateId << " #" << p.index;
         EXPECT_EQ(c.rect.cy, p.rect.cy) << p.templateId << " #" << p.index;
     }
-    EXPECT_TRUE(platform::FindDialogResource(2800)->controls[0].flags & platform::kCentre);
+    EXPECT_TRUE(ProgramTemplate(2800)->controls[0].flags & platform::kCentre);
 }
 
 TEST(AboutAndLaunchersResources, AboutDefinitionsGiveTheTextItsLookAndTheIconItsFile) {
-    const platform::DialogResource *r = platform::FindDialogResource(2800);
+    const platform::DialogResource *r = ProgramTemplate(2800);
     ASSERT_NE(r, nullptr);
     const auto defs = platform::ParseControlDefinitions(r->definitions);
     ASSERT_TRUE(defs.has_value());

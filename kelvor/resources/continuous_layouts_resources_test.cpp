@@ -1,5 +1,6 @@
 // The kinds, places and styles of the controls of the twenty continuous distribution templates.
 // Sizes not given are the grid's: edits 57x12, labels 16x8, buttons 16x11 dialog units.
+#include "kelvor/resources/resource_check.h"
 #include "platform/dialogkit/dialog_template.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ std::uint32_t FlagsOf(Kind k) { return k == EditGroup || k == Label ? platform::
 
 TEST(ContinuousLayouts, EveryControlHasItsKindPlaceAndStyle) {
     for (const Layout &layout : kLayouts) {
-        const platform::DialogResource *r = platform::FindDialogResource(layout.templateId);
+        const platform::DialogResource *r = ProgramTemplate(layout.templateId);
         ASSERT_NE(r, nullptr) << layout.templateId;
         ASSERT_EQ(r->controls.size(), layout.rows.size()) << layout.templateId;
         for (std::size_t i = 0; i < layout.rows.size(); ++i) {

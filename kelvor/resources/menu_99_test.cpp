@@ -1,5 +1,5 @@
 #include "kelvor/resources/menu_99.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 #include "platform/framework/menu_builder.h"
 
 #include <QMenu>

@@ -5,6 +5,7 @@
 //   const kelvor::ExpectedDialog kNormal[] = {{100, "N( mean, std dev)", 0x90cb0000, {30, 22, 112, 83}, true,
 //       {{101, "", "Normal variate with mean and std dev"}, ..., {-1, "x", nullptr}, ...}}};
 //   INSTANTIATE_TEST_SUITE_P(Normal, DialogResourceCheck, ::testing::ValuesIn(kNormal));
+#include "kelvor/resources/dialog_resources.h"
 #include "platform/dialogkit/dialog_template.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ struct ExpectedDialog {
 };
 
 inline std::ostream &operator<<(std::ostream &out, const ExpectedDialog &d) { return out << "template " << d.id; }
+
+// The program's template of `id`, or null.
+inline const platform::DialogResource *ProgramTemplate(int id) {
+    resources::RegisterDialogResources();
+    return platform::FindDialogResource(id);
+}
 
 class DialogResourceCheck : public ::testing::TestWithParam<ExpectedDialog> {};
 

@@ -15,7 +15,7 @@ using platform::DialogResource;
 
 TEST_P(DialogResourceCheck, MatchesItsTable) {
     const ExpectedDialog &want = GetParam();
-    const DialogResource *got = platform::FindDialogResource(want.id);
+    const DialogResource *got = ProgramTemplate(want.id);
     ASSERT_NE(got, nullptr) << "no template " << want.id;
     EXPECT_STREQ(got->caption, want.caption);
     EXPECT_EQ(got->style, want.style);
@@ -54,6 +54,7 @@ TEST_P(DialogResourceCheck, MatchesItsTable) {
 }
 
 TEST(ResourceSet, EveryTemplateIsSound) {
+    resources::RegisterDialogResources();
     EXPECT_TRUE(platform::DuplicateDialogResourceIds().empty()) << "a template id is used twice";
     const auto all = platform::AllDialogResources();
     ASSERT_FALSE(all.empty());

@@ -1,12 +1,12 @@
 // Accelerator table 99 driven by real key events, with the focus in a dialog's edit.
 #include "kelvor/resources/menu_99.h"
-#include "kelvor/distributions/pvdialog2dlg.h"
+#include "kelvor/distributions/continuous_dialogs.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/system/testing/gui_test_app.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QDialog>
 #include <QLineEdit>

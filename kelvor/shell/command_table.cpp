@@ -3,7 +3,6 @@
 #include "kelvor/shell/command_table.h"
 
 #include "kelvor/distributions/continuous_dialogs.h"
-#include "kelvor/distributions/pvdialog2dlg.h"
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
 #include "kelvor/shell/pvaboutdlg.h"

@@ -4,7 +4,7 @@
 #include "kelvor/shell/sdi_frame.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "kelvor/shell/pvaboutdlg.h"
 #include "kelvor/resources/icons.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 #include <QApplication>
 #include <QLabel>

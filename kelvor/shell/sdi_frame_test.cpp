@@ -1,11 +1,12 @@
 // Menu commands of the main window open modeless dialogs owned by it, any number at once.
 #include "kelvor/shell/sdi_frame.h"
+#include "kelvor/shell/pvaboutdlg.h"
 #include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/command_table.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -96,8 +97,8 @@ TEST_F(FrameCommands, ClosingTheMainWindowClosesItsDialogs) {
 }
 
 TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
-    struct Stubborn : platform::PVDialog {
-        using PVDialog::PVDialog;
+    struct Stubborn : PVaboutDlg {
+        using PVaboutDlg::PVaboutDlg;
         bool CanClose() override { return false; }
     };
     auto *stubborn = new Stubborn(frame, 2800);

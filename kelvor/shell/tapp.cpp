@@ -5,6 +5,7 @@
 #include "kelvor/shell/sdi_frame.h"
 #include "kelvor/shell/startup_box.h"
 #include "platform/system/crt_random.h"
+#include "platform/system/help_engine.h"
 #include "platform/system/window_registry.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ TApp::~TApp() {
     // them that is not open is skipped.
     platform::CloseProgramByCaption("ANOVA Power");
     platform::CloseProgramByCaption("Fisher's Exact Test Power");
-    platform::CloseWindowByCaption("Quantara Help");
+    platform::CloseWindowByCaption(platform::kHelpCaption);
 }
 
 void TApp::InitInstance() {

@@ -1,7 +1,7 @@
 // The whole run of the application object: start-up, the start-up box, closing.
 #include "kelvor/shell/tapp.h"
 #include "platform/framework/frame_window.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 #include "platform/system/help_engine.h"
 
 #include <QDialog>

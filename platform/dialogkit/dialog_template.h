@@ -1,6 +1,6 @@
 #pragma once
 // Dialog templates and control-definition resources as the resource compiler writes
-// them: one DialogResource per template, registered at start-up under its id.
+// them: one DialogResource per template, registered by the program under its id.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -72,10 +72,5 @@ const DialogResource *FindDialogResource(int id);
 std::vector<const DialogResource *> AllDialogResources();
 // Ids registered more than once (a resource set fault).
 std::vector<int> DuplicateDialogResourceIds();
-
-// Registers a resource from a static object of a generated file.
-struct ResourceRegistration {
-    explicit ResourceRegistration(const DialogResource &resource) { RegisterDialogResource(resource); }
-};
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/dialogkit/pv_dialog.h"
 
 #include "platform/dialogkit/control_definitions.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/dialog_template.h"
 #include "platform/dialogkit/dialog_units.h"
 #include "platform/framework/check_box.h"
@@ -10,7 +10,7 @@
 #include "platform/framework/edit.h"
 #include "platform/framework/exception_box.h"
 #include "platform/framework/exceptions.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -77,6 +77,11 @@ constexpr ControlTemplate kMnemonics[] = {
 };
 const DialogResource kMnemonicsResource{9004, "mnemonics", 0x90cb0000u, {30, 22, 110, 52}, kMnemonics, false, {},
                                         "test"};
+
+// The test's templates, registered when the test program starts.
+struct ResourceRegistration {
+    explicit ResourceRegistration(const DialogResource &resource) { RegisterDialogResource(resource); }
+};
 
 const ResourceRegistration registerEveryKind(EveryKind());
 const ResourceRegistration registerMnemonics(kMnemonicsResource);

@@ -1,6 +1,7 @@
 #include "platform/framework/deferred_delete.h"
 
 #include "platform/framework/window.h"
+#include "platform/system/message_pump.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -34,7 +35,8 @@ private:
 void DeleteAfterMessage(TWindow *window) {
     if (window == nullptr || !Pending().insert(window).second)
         return;
-    (new Reaper(window))->deleteLater();
+    // Never inside a long run's pump: the window's object may be the one computing.
+    AfterRuns([window] { (new Reaper(window))->deleteLater(); });
 }
 
 void RunDeferredDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,8 +1,8 @@
 #include "platform/framework/frame_window.h"
 #include "platform/framework/exception_box.h"
-#include "platform/framework/gui_test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 #include "platform/framework/menu_builder.h"
-#include "platform/framework/window_system_keys.h"
+#include "platform/framework/testing/window_system_keys.h"
 
 #include <QMenu>
 #include <QMenuBar>

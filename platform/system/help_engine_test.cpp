@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/system/test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 #include "platform/system/window_registry.h"
 
 namespace {
@@ -26,19 +26,25 @@ void Settle() {
 class HelpEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::testing::TestApp();
+        platform::testing::GuiTestApp();
         char tmpl[] = "/tmp/qhelp-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         runtime_ = tmpl;
+        if (const char *before = getenv("XDG_RUNTIME_DIR"))
+            saved_ = before;
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
     void TearDown() override {
         WinHelp(nullptr, "dist.hlp", HelpCommand::Quit, 0);
         Settle();
-        unsetenv("XDG_RUNTIME_DIR");
+        if (saved_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1); // the test program's own registry
         std::filesystem::remove_all(runtime_);
     }
     std::string runtime_;
+    std::string saved_;
 };
 
 TEST_F(HelpEngineTest, ViewerTellsWhatWasAskedForAndThatTheFileIsMissing) {

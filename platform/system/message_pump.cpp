@@ -27,6 +27,7 @@ public:
 
 std::vector<PumpRun *> activeRuns;
 std::unique_ptr<QuitHolder> holder;
+std::vector<std::function<void()>> afterRuns;
 
 }  // namespace
 
@@ -46,7 +47,11 @@ PumpRun::PumpRun(QObject *dialog) : dialog_(dialog) {
 PumpRun::~PumpRun() {
     if (!started_) return;
     activeRuns.erase(std::remove(activeRuns.begin(), activeRuns.end(), this), activeRuns.end());
-    if (!activeRuns.empty() || !holder) return;
+    if (!activeRuns.empty()) return;
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterRuns);
+    for (const std::function<void()> &task : tasks) task();
+    if (!holder) return;
     const bool quit = holder->seen;
     holder.reset();  // also removes the filter
     if (quit && QCoreApplication::instance())
@@ -66,6 +71,13 @@ bool PumpRun::Pump() {
 }
 
 bool PumpRun::QuitPending() { return holder && holder->seen; }
+
+void AfterRuns(std::function<void()> task) {
+    if (activeRuns.empty())
+        task();
+    else
+        afterRuns.push_back(std::move(task));
+}
 
 void PumpMessage() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -12,10 +12,14 @@
 //     ... write the results ...
 // The guards: a second run of the same dialog never nests inside the first; after Pump() returns
 // false the dialog may be gone and must not be written to; the program's quit request is never
-// consumed by the pump: it is held while runs are active and posted again when the last one ends.
+// consumed by the pump: it is held while runs are active and posted again when the last one ends;
+// and no deferred deletion runs inside a pump (AfterRuns), so a dialog closed during its own run
+// is deleted only after the message that started the run.
 // User-interface thread only.
 #include <QPointer>
 #include <QObject>
+
+#include <functional>
 
 namespace platform {
 
@@ -42,6 +46,10 @@ private:
     bool started_ = false;
     bool wasHidden_ = false;
 };
+
+// Runs `task` at once when no run is active, else when the last active run ends (before its held
+// quit request is posted again).
+void AfterRuns(std::function<void()> task);
 
 // Dispatches what is waiting once (posted events and window-system input), without waiting for
 // more. No guards: long runs use PumpRun.

@@ -6,18 +6,18 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/system/test_app.h"
+#include "platform/system/testing/gui_test_app.h"
 
 namespace {
 
 using platform::PumpRun;
-using platform::testing::TestApp;
+using platform::testing::GuiTestApp;
 
 // Queues `f` as the next pending event, as a button press during a run would be.
-void Queue(std::function<void()> f) { QTimer::singleShot(0, TestApp().instance(), std::move(f)); }
+void Queue(std::function<void()> f) { QTimer::singleShot(0, GuiTestApp().instance(), std::move(f)); }
 
 TEST(MessagePump, RunsOfOneDialogNeverNest) {
-    TestApp();
+    GuiTestApp();
     QObject dialog, other;
     PumpRun run(&dialog);
     ASSERT_TRUE(run.Started());
@@ -37,7 +37,7 @@ TEST(MessagePump, RunsOfOneDialogNeverNest) {
 }
 
 TEST(MessagePump, DialogRunsAgainOnceItsRunEnded) {
-    TestApp();
+    GuiTestApp();
     QObject dialog;
     { PumpRun run(&dialog); ASSERT_TRUE(run.Started()); }
     PumpRun again(&dialog);
@@ -45,7 +45,7 @@ TEST(MessagePump, DialogRunsAgainOnceItsRunEnded) {
 }
 
 TEST(MessagePump, DialogThatGoesDuringThePumpIsReported) {
-    TestApp();
+    GuiTestApp();
     struct Case { const char *what; std::function<void(QWidget *&)> act; bool alive; };
     const Case cases[] = {
         {"nothing happens", [](QWidget *&) {}, true},
@@ -69,14 +69,31 @@ TEST(MessagePump, DialogThatGoesDuringThePumpIsReported) {
 }
 
 TEST(MessagePump, DialogNeverShownStaysUsable) {
-    TestApp();
+    GuiTestApp();
     QWidget dialog;  // a dialog driven before it is shown
     PumpRun run(&dialog);
     EXPECT_TRUE(run.Pump());
 }
 
+TEST(MessagePump, TasksAfterRunsWaitForTheLastRunToEnd) {
+    GuiTestApp();
+    int ran = 0;
+    platform::AfterRuns([&] { ++ran; });
+    EXPECT_EQ(ran, 1); // no run: at once
+    QObject dialog, other;
+    {
+        PumpRun outer(&dialog);
+        {
+            PumpRun inner(&other);
+            platform::AfterRuns([&] { ++ran; });
+        }
+        EXPECT_EQ(ran, 1); // the outer run still computes
+    }
+    EXPECT_EQ(ran, 2);
+}
+
 TEST(MessagePump, QuitDuringARunIsHeldAndPostedAfterIt) {
-    QApplication &app = TestApp();
+    QApplication &app = GuiTestApp();
     QObject dialog, other;
     bool firstPump = true, pendingInRun = false, innerPump = true, pendingAfterInner = false, pendingAfter = true;
     // The run starts from inside the program's loop, as a compute button's handler does.

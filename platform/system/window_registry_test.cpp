@@ -35,13 +35,23 @@ protected:
         char tmpl[] = "/tmp/qreg-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         runtime_ = tmpl;
+        if (const char *before = getenv("XDG_RUNTIME_DIR"))
+            saved_ = before;
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
     void TearDown() override {
-        unsetenv("XDG_RUNTIME_DIR");
+        RestoreRuntimeDir();
         fs::remove_all(runtime_);
     }
+    // The test program's own registry (its main's) comes back for the tests after this one.
+    void RestoreRuntimeDir() {
+        if (saved_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);
+    }
     std::string runtime_;
+    std::string saved_;
 };
 
 // A window_peer process whose stdout we read line by line.

@@ -46,7 +46,8 @@ TEST(ResourceCompiler, ReadsTheTablesAsTheyStand) {
     EXPECT_EQ(f.fonts[1].id, -1);
     const std::string cpp = EmitCpp(f);
     EXPECT_NE(cpp.find("ControlKind::RadioButton, kGroup"), std::string::npos);
-    EXPECT_NE(cpp.find("const ResourceRegistration registration(resource);"), std::string::npos);
+    // The resource is named by its id, for the program's list of templates to register.
+    EXPECT_NE(cpp.find("const platform::DialogResource resource_3100{3100, "), std::string::npos);
 }
 
 TEST(ResourceCompiler, RefusesWhatTheKitCannotUse) {

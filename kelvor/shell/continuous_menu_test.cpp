@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "kelvor/distributions/continuous_forms.h"
+#include "kelvor/distributions/continuous_press_harness.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/frame_test_support.h"
 #include "kelvor/shell/sdi_frame.h"
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/deferred_delete.h"
 #include "platform/system/help_engine.h"

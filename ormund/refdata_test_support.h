@@ -1,6 +1,6 @@
 // Test support: the reference tables under tools/refdata/data, named tolerances and a closeness check.
-#ifndef ORMUND_REFDATA_TEST_H
-#define ORMUND_REFDATA_TEST_H
+#ifndef ORMUND_REFDATA_TEST_SUPPORT_H
+#define ORMUND_REFDATA_TEST_SUPPORT_H
 
 #include <gtest/gtest.h>
 

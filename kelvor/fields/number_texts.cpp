@@ -1,10 +1,11 @@
-#include "kelvor/shell/number_fields.h"
+#include "kelvor/fields/number_texts.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <locale.h>
 #include <string>
 
@@ -79,20 +80,10 @@ int ParseDouble(const char *text, double &value) {
 }
 
 int ReadDoubleText(const std::string &typed, double &value) {
-    const std::string text = typed.substr(0, 9);
+    const std::string text = typed.substr(0, kNumberFieldChars);
     int errors = text.empty() ? 1 : 0;
     if (ParseDouble(text.c_str(), value) != 0)
         ++errors;
-    return errors;
-}
-
-int ReadEditDouble(platform::TEdit *field, double &value) {
-    char buffer[40] = {};
-    if (field != nullptr)
-        field->GetText(buffer, 10);
-    const int errors = ReadDoubleText(buffer, value);
-    if (errors != 0 && field != nullptr)
-        field->SetText("Error");
     return errors;
 }
 
@@ -122,14 +113,6 @@ std::string FormatDouble(int width, int precision, double x) {
         text = left ? text + std::string(static_cast<std::size_t>(pad), ' ')
                     : std::string(static_cast<std::size_t>(pad), ' ') + text;
     return text;
-}
-
-void ShowDouble(platform::TEdit *field, int width, int precision, double x) {
-    char buffer[30] = {};
-    const std::string text = FormatDouble(width, precision, x);
-    std::memcpy(buffer, text.data(), std::min(text.size(), sizeof buffer - 1));
-    if (field != nullptr)
-        field->SetText(buffer);
 }
 
 } // namespace kelvor

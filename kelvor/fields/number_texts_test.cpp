@@ -1,9 +1,7 @@
-#include "kelvor/shell/number_fields.h"
+#include "kelvor/fields/number_texts.h"
 
-#include "platform/dialogkit/dialog_driver.h"
-#include "platform/dialogkit/pv_dialog.h"
-#include "platform/framework/deferred_delete.h"
-#include "testsupport/reference_table.h"
+#include "kelvor/fields/fields_test_support.h"
+#include "kelvor/fields/text_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +12,6 @@
 
 namespace kelvor {
 namespace {
-
-// A dialog on template 100 with one edit object, for the routines that read and write edits.
-class EditHost : public platform::PVDialog {
-public:
-    EditHost() : PVDialog(nullptr, 100) { edit = new platform::TEdit(this, 101, 81); }
-    platform::TEdit *edit;
-};
-
-class NumberFieldTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host = new EditHost;
-        host->Create();
-        driver = std::make_unique<platform::DialogDriver>(*host);
-    }
-    void TearDown() override {
-        host->CloseView(2);
-        platform::RunDeferredDeletions();
-    }
-    EditHost *host = nullptr;
-    std::unique_ptr<platform::DialogDriver> driver;
-};
 
 TEST(FillBlanks, LeavesBlanksThenTwoZeros) {
     for (int length : {3, 30, 40}) {
@@ -122,66 +98,26 @@ TEST(ParseDouble, IgnoresTheProcessLocale) {
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
-struct ReadCase {
-    const char *typed;
-    int errors;
-    double value;      // when errors is 0
-    const char *shown; // the field afterwards
+// The number-field routines over a table of texts; the same tables run on the real edits in
+// kelvor/dialogbase/control_fields_test.cpp.
+class TextsUnderTest final : public testing::FieldsUnderTest {
+public:
+    Fields &Press() override { return fields; }
+    void Type(int id, const std::string &text) override { fields.SetText(id, text); }
+    std::string Shown(int id) override { return fields.TextOf(id); }
+    bool ShownChecked(int id) override { return fields.IsChecked(id); }
+    std::vector<std::string> ShownItems(int id) override { return fields.Items(id); }
+    TextFields fields;
 };
 
-const ReadCase kReadCases[] = {
-    {"", 2, 0, "Error"},
-    {"abc", 1, 0, "Error"},
-    {" 1.5", 0, 1.5, " 1.5"},
-    {"1.5 ", 1, 0, "Error"},
-    {"2e3", 0, 2000, "2e3"},
-    {"1234567890", 0, 123456789, "1234567890"}, // only nine characters are read
-    {"0.00000012345", 0, 1e-7, "0.00000012345"},
-    {"1e999", 1, 0, "Error"},
-    {"1,5", 1, 0, "Error"},
-};
-
-TEST_F(NumberFieldTest, ReadEditDoubleCountsErrorsAndMarksTheField) {
-    for (const ReadCase &c : kReadCases) {
-        driver->SetText(101, QString::fromLatin1(c.typed));
-        double value = -99.0;
-        EXPECT_EQ(ReadEditDouble(host->edit, value), c.errors) << '"' << c.typed << '"';
-        EXPECT_EQ(driver->Text(101).toStdString(), c.shown) << '"' << c.typed << '"';
-        if (c.errors == 0) {
-            EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
-        } else {
-            EXPECT_EQ(value, -99.0) << '"' << c.typed << '"';
-        }
-    }
+TEST(NumberFields, ReadEditDoubleCountsErrorsAndMarksTheField) {
+    TextsUnderTest f;
+    testing::CheckReadEditDouble(f, 101);
 }
 
-TEST_F(NumberFieldTest, EditTypingStopsAtEightyCharacters) {
-    driver->SetText(101, QString(100, '7'));
-    EXPECT_EQ(driver->Text(101).size(), 80);
-}
-
-struct ShowCase {
-    int width, precision;
-    double x;
-    std::string text;
-};
-
-std::vector<ShowCase> ReadShowCases() {
-    std::vector<ShowCase> cases;
-    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("show_double.csv")) {
-        cases.push_back({static_cast<int>(row.Number("width")), static_cast<int>(row.Number("precision")),
-                         row.Number("x"), row.Text("text")});
-    }
-    return cases;
-}
-
-TEST_F(NumberFieldTest, ShowDoubleWritesTheFixedFormat) {
-    const std::vector<ShowCase> cases = ReadShowCases();
-    ASSERT_FALSE(cases.empty());
-    for (const ShowCase &c : cases) {
-        ShowDouble(host->edit, c.width, c.precision, c.x);
-        EXPECT_EQ(driver->Text(101).toStdString(), c.text) << c.width << "." << c.precision << " of " << c.x;
-    }
+TEST(NumberFields, ShowDoubleWritesTheFixedFormat) {
+    TextsUnderTest f;
+    testing::CheckShowDouble(f, 101);
 }
 
 TEST(ShowDouble, HugeValuesStayInsideTheBuffer) {
@@ -197,7 +133,6 @@ TEST(ShowDouble, HugeValuesStayInsideTheBuffer) {
         }
     }
     EXPECT_LE(FormatDouble(200, 2, 1.0).size(), 29u);
-    ShowDouble(nullptr, 6, 0, 12.4); // no field: formats only
 }
 
 } // namespace

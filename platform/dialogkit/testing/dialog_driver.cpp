@@ -1,4 +1,4 @@
-#include "platform/dialogkit/dialog_driver.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
 
 #include "platform/dialogkit/dialog_view.h"
 #include "platform/dialogkit/pv_dialog.h"

@@ -1,0 +1,111 @@
+// The fields interface on the real controls of an open dialog: the same tables as on a table of
+// texts (kelvor/fields), and what only real controls do.
+#include "kelvor/dialogbase/control_fields.h"
+
+#include "kelvor/dialogbase/probe_dialog_test_support.h"
+#include "kelvor/fields/fields_test_support.h"
+#include "platform/dialogkit/testing/dialog_driver.h"
+#include "platform/framework/deferred_delete.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kelvor {
+namespace {
+
+using namespace testing;
+
+class ControlsUnderTest final : public FieldsUnderTest {
+public:
+    ControlsUnderTest() : dialog(new ProbeDialog), fields(*dialog) {
+        dialog->Create();
+        driver = std::make_unique<platform::DialogDriver>(*dialog);
+    }
+    ~ControlsUnderTest() override {
+        dialog->CloseView(2);
+        platform::RunDeferredDeletions();
+    }
+    Fields &Press() override { return fields; }
+    void Type(int id, const std::string &text) override { driver->SetText(id, QString::fromStdString(text)); }
+    std::string Shown(int id) override { return driver->Text(id).toStdString(); }
+    bool ShownChecked(int id) override { return driver->IsChecked(id); }
+    std::vector<std::string> ShownItems(int id) override {
+        std::vector<std::string> items;
+        for (const QString &item : driver->Items(id))
+            items.push_back(item.toStdString());
+        return items;
+    }
+
+    ProbeDialog *dialog;
+    ControlFields fields;
+    std::unique_ptr<platform::DialogDriver> driver;
+};
+
+TEST(ControlFields, ReadEditDoubleCountsErrorsAndMarksTheField) {
+    ControlsUnderTest f;
+    CheckReadEditDouble(f, kInput);
+}
+
+TEST(ControlFields, NineteenCharacterReads) {
+    ControlsUnderTest f;
+    CheckNineteenCharacterReads(f, kInput);
+}
+
+TEST(ControlFields, ShowDoubleWritesTheFixedFormat) {
+    ControlsUnderTest f;
+    CheckShowDouble(f, kResult);
+}
+
+TEST(ControlFields, ListChoicesByTheirFirstCharacter) {
+    ControlsUnderTest f;
+    CheckListChoices(f, kCombo);
+}
+
+TEST(ControlFields, ButtonsAndResults) {
+    ControlsUnderTest f;
+    CheckButtonsAndResults(f, kRadioA, kRadioB, kCheck, kResult, kStatus);
+}
+
+TEST(ControlFields, EditTypingStopsAtEightyCharacters) {
+    ControlsUnderTest f;
+    f.driver->SetText(kInput, QString(100, '7'));
+    EXPECT_EQ(f.driver->Text(kInput).size(), 80);
+}
+
+// A drop-down list shows only its items: a text written back must be one of them.
+TEST(ControlFields, DropDownListShowsItsItems) {
+    ControlsUnderTest f;
+    f.fields.SetItems(kComboList, {"Prob", "DistF"}, 0);
+    EXPECT_EQ(f.Shown(kComboList), "Prob");
+    f.driver->SelectItem(kComboList, 1);
+    const ListChoice modes[] = {{'P', 1}, {'D', 0}};
+    EXPECT_EQ(f.fields.ReadChoice(kComboList, modes, 1, "Prob"), 0);
+    f.fields.SetItems(kComboList, {"Prob", "DistF"}, -1);
+    EXPECT_EQ(f.Shown(kComboList), "");
+    EXPECT_EQ(f.fields.ReadChoice(kComboList, modes, 1, "Prob"), 1);
+    EXPECT_EQ(f.Shown(kComboList), "Prob");
+}
+
+// The user's click on a radio button unchecks the others of its group.
+TEST(ControlFields, ClickingARadioButtonUnchecksItsGroup) {
+    ControlsUnderTest f;
+    f.fields.SetChecked(kRadioB, true);
+    f.driver->Press(kRadioA);
+    EXPECT_TRUE(f.fields.IsChecked(kRadioA));
+    EXPECT_FALSE(f.fields.IsChecked(kRadioB));
+}
+
+// An id without a control object reads as empty and takes nothing.
+TEST(ControlFields, AnIdWithoutAControlObjectIsNoField) {
+    ControlsUnderTest f;
+    EXPECT_EQ(f.fields.Text(999, 9), "");
+    f.fields.SetText(999, "x");
+    EXPECT_FALSE(f.fields.IsChecked(999));
+    double value = 7;
+    EXPECT_EQ(f.fields.ReadNumber(999, Width::Nine, value), 2);
+    EXPECT_EQ(value, 7);
+}
+
+} // namespace
+} // namespace kelvor

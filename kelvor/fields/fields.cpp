@@ -1,0 +1,44 @@
+#include "kelvor/fields/fields.h"
+
+#include "kelvor/fields/number_texts.h"
+#include "kelvor/fields/step_counter.h"
+
+#include <cctype>
+
+namespace kelvor {
+namespace {
+
+constexpr std::size_t kLongNumberChars = 19;
+constexpr std::size_t kChoiceChars = 9;
+
+} // namespace
+
+std::size_t CharsOf(Width width) { return width == Width::Nine ? kNumberFieldChars : kLongNumberChars; }
+
+bool Fields::Step(StepCounter &counter) { return !counter.Due() || Pump(); }
+
+int Fields::ReadNumber(int id, Width width, double &value) {
+    const std::string text = Text(id, CharsOf(width));
+    if (width == Width::Nineteen)
+        return ParseDouble(text.c_str(), value);
+    const int errors = ReadDoubleText(text, value);
+    if (errors != 0)
+        SetText(id, "Error");
+    return errors;
+}
+
+void Fields::ShowDouble(int id, int width, int precision, double x) { SetText(id, FormatDouble(width, precision, x)); }
+
+int Fields::ReadChoice(int id, std::span<const ListChoice> choices, int fallback, const char *fallbackText) {
+    const std::string text = Text(id, kChoiceChars);
+    if (!text.empty()) {
+        const int first = std::toupper(static_cast<unsigned char>(text.front()));
+        for (const ListChoice &choice : choices)
+            if (std::toupper(static_cast<unsigned char>(choice.letter)) == first)
+                return choice.value;
+    }
+    SetText(id, fallbackText);
+    return fallback;
+}
+
+} // namespace kelvor
