@@ -1,8 +1,10 @@
 // The non-central beta distribution and the central and non-central F distributions on it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "internal.h"
+#include "mixture_walk.h"
 #include "ormund.h"
 
 namespace {
@@ -15,6 +17,9 @@ constexpr double kMaxTerms = 100000.0;
 // The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
 constexpr double kTailTolerance = 1e-10;
 constexpr double kTailFloor = 1e-15;
+// Past the term bound the terms follow from one incomplete beta by its recurrence, at a few
+// operations each; this many of them take about 0.03 s.
+constexpr double kMaxWalkTerms = 5e6;
 
 double logFactorial(double k) {
     int sign = 0;
@@ -24,7 +29,15 @@ double logFactorial(double k) {
 }  // namespace
 
 // Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
-// carry the mass come first whatever the size of lam.
+// carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
+// tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
+// betai (about 1e-9; for shapes near 1e8 the log-gamma terms leave about 1e-7). A Poisson mean
+// whose spread the term bound cannot span (lam above 2.5e7) is walked instead from above the
+// mass downward with the incomplete beta recurrence (see mixture_walk.h), by the same stopping
+// rule; that costs a few operations a term. Its one full incomplete beta, at the top of the walk,
+// is trusted up to shapes of 1e10 (about 3e-7 there, 2e-8 at 1e9); beyond, up to lam of about
+// 1.3e11, only sums that a bound shows to need no such value are given, and past that the series
+// is reported as not converging before a term is added.
 double ncbeta(double x, double a, double b, double lam) {
     if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0))
         return ormund::seterror("NCBETA: non-positive parameter");
@@ -33,8 +46,13 @@ double ncbeta(double x, double a, double b, double lam) {
     if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
     // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
     if (first == 0.0) return 0.0;
-    // A Poisson spread wider than the term bound can cover cannot converge.
-    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) return ormund::seterror("NCBETA: series did not converge");
+    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) {
+        if (!(x <= 1.0)) return first;  // betai has recorded "BETAI: Bad x"
+        const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
+        const std::optional<double> sum = ormund::walkMixture(walk, ormund::BetaValues(a, b, x, 1.0 - x, false));
+        if (!sum) return ormund::seterror("NCBETA: series did not converge");
+        return *sum;
+    }
 
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
