@@ -9,8 +9,9 @@
 namespace {
 
 constexpr double kLn2 = 0.69314718055994530942;
-// Past these binary exponents a scaled term is 0 (or would be infinite) as a double.
-constexpr double kLowestExponent = -1100.0, kHighestExponent = 1100.0;
+// Below this binary exponent a scaled term counts as 0: with its mantissa within 2^±4 it would
+// be subnormal. Past the highest it would be infinite.
+constexpr double kLowestExponent = -1018.0, kHighestExponent = 1018.0;
 // The largest a + b at which the continued fraction of the incomplete beta is trusted.
 constexpr double kMaxFractionShapes = 1e10;
 

@@ -15,7 +15,8 @@ namespace ormund {
 
 // A positive number carried as m·2^e, so a long product of ratios neither underflows nor
 // overflows on the way: a difference of e^-2000 that grows to e^-100 keeps its digits. m stays
-// within 2^±32, so 2^e is a double (possibly subnormal) whenever m·2^e is a normal one.
+// within 2^±4 and a value below about 3e-306 (2^-1015) counts as 0, so no value is subnormal:
+// sums of subnormal doubles are several times slower.
 class ScaledTerm {
 public:
     void setLog(double logValue);
@@ -26,7 +27,7 @@ public:
     double value() const { return m_ * scale_; }
 
 private:
-    static constexpr double kLow = 0x1p-32, kHigh = 0x1p32;
+    static constexpr double kLow = 0x1p-4, kHigh = 0x1p4;
     void normalize();
     double m_ = 0.0, scale_ = 0.0, e_ = 0.0;
 };
@@ -228,7 +229,10 @@ template <class Values> std::optional<double> walkMixture(const MixtureWalk &wal
     double sum = 0.0;
     int untilRefresh = kRefreshEvery;
     for (double steps = 1.0;; steps += 1.0) {
-        sum += w * (start + ladder.value());
+        // Values below a quarter of floor are left out (at most floor/4 in all): their products
+        // would be subnormal.
+        const double v = start + ladder.value();
+        if (v >= 0.25 * walk.floor) sum += w * v;
         weights += w;
         if (!rising && y - 1.0 < walk.offset) return finish(sum);
         if (steps >= walk.maxSteps) return std::nullopt;
@@ -244,20 +248,21 @@ template <class Values> std::optional<double> walkMixture(const MixtureWalk &wal
             y -= 1.0;
             r = y * invMean;
         }
-        if (r >= 1.0) continue;
-        // valueBound times the weights left, w/(1 − r), against the share of the sum
-        if (walk.valueBound * w <= (0.5 * tolerance * sum + walk.floor) * (1.0 - r)) return finish(sum);
-        if (--untilRefresh == 0) {
+        const bool refresh = --untilRefresh == 0;
+        if (refresh) {
             untilRefresh = kRefreshEvery;
             w = std::exp(logPoissonWeight(y, walk.mean));
             ladder.refresh();
-            if (sum > 0.0) {
-                const double further =
-                    mixtureEdge(walk.mean, walk.offset, rising, 0.25 * tolerance * sum / walk.valueBound);
-                if ((rising ? further > y : further < y) &&
-                    w / (1.0 - r) * values.upper(further) <= 0.25 * tolerance * sum)
-                    return finish(sum);
-            }
+        }
+        if (r >= 1.0) continue;
+        // valueBound times the weights left, w/(1 − r), against the share of the sum
+        if (walk.valueBound * w <= (0.5 * tolerance * sum + walk.floor) * (1.0 - r)) return finish(sum);
+        // Now and then: V up to a further point, beyond which the weights hold a quarter of the
+        // share, is at most its bound there.
+        if (refresh && sum > 0.0) {
+            const double further = mixtureEdge(walk.mean, walk.offset, rising, 0.25 * tolerance * sum / walk.valueBound);
+            if ((rising ? further > y : further < y) && w / (1.0 - r) * values.upper(further) <= 0.25 * tolerance * sum)
+                return finish(sum);
         }
     }
 }

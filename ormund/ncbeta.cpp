@@ -31,13 +31,13 @@ double logFactorial(double k) {
 // Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
 // carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
 // tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
-// betai (about 1e-9; for shapes near 1e8 the log-gamma terms leave about 1e-7). A Poisson mean
-// whose spread the term bound cannot span (lam above 2.5e7) is walked instead from above the
-// mass downward with the incomplete beta recurrence (see mixture_walk.h), by the same stopping
-// rule; that costs a few operations a term. Its one full incomplete beta, at the top of the walk,
-// is trusted up to shapes of 1e10 (about 3e-7 there, 2e-8 at 1e9); beyond, up to lam of about
-// 1.3e11, only sums that a bound shows to need no such value are given, and past that the series
-// is reported as not converging before a term is added.
+// betai (about 1e-9 for moderate shapes). A Poisson mean whose spread the term bound cannot span
+// (lam above 2.5e7) is walked instead from above the mass downward with the incomplete beta
+// recurrence (see mixture_walk.h), by the same stopping rule; that costs a few operations a term.
+// Its one full incomplete beta, at the top of the walk, is needed only where a bound cannot show
+// it negligible, and is trusted up to shapes of 1e10 (its continued fraction leaves about 1e-7
+// near 5e9, 1e-9 below 2e8); beyond, up to lam of about 1.3e11, only sums that need no such value
+// are given, and past that the series is reported as not converging before a term is added.
 double ncbeta(double x, double a, double b, double lam) {
     if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0))
         return ormund::seterror("NCBETA: non-positive parameter");

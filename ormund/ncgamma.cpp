@@ -1,7 +1,6 @@
 // The non-central gamma distribution (a Poisson mixture of gamma distributions) and the central
 // and non-central chi-square distributions, its forms with shape df/2 and scale 2.
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "internal.h"
@@ -21,6 +20,8 @@ constexpr double kStopTerm = 1e-8;
 // the sum, with at most kMaxWalkTerms terms (about 0.03 s of work).
 constexpr double kFiniteWeights = 700.0;
 constexpr double kWalkTolerance = 1e-14;
+// The walk may leave off this much besides its share: values below it are 0 or good only to it.
+constexpr double kTinyValue = 1e-290;
 constexpr double kMaxWalkTerms = 5e6;
 
 double logadd(double a, double b) {
@@ -40,8 +41,9 @@ double logadd(double a, double b) {
 // cost grows like sqrt(lam), not lam, the walk ends once the weights left below, times
 // P(shape, x/scale), are 1e-14 of the sum, and gammp is evaluated in full at most twice (its first
 // term and, unless a bound shows it negligible, the top of the walk), so shapes near the mean that
-// its series cannot reach in its step limit do not enter. The accuracy is gammp's (the 3e-7 stop
-// of its series and fraction). Beyond a mean of about 1e11 the series is reported as not
+// its series cannot reach in its step limit do not enter. The accuracy is about 1e-12, or gammp's
+// (the 3e-7 stop of its series and fraction) where the top of the walk needs it; sums below 1e-290
+// are 0 or good only to that. Beyond a mean of about 1e11 the series is reported as not
 // converging before a term is added.
 double ncgamma(double x, double shape, double scale, double nc) {
     if (!(x >= 0.0) || !(shape > 0.0) || !(scale > 0.0) || !(nc >= 0.0) || std::isinf(nc))
@@ -52,8 +54,7 @@ double ncgamma(double x, double shape, double scale, double nc) {
         const double first = gammp(x, shape, scale);
         // Every P(shape + j, x/scale) is at most the first: when it is 0 so is the sum.
         if (first == 0.0) return 0.0;
-        const ormund::MixtureWalk walk{lam, 0.0, kWalkTolerance, std::numeric_limits<double>::min(), first,
-                                       kMaxWalkTerms};
+        const ormund::MixtureWalk walk{lam, 0.0, kWalkTolerance, kTinyValue, first, kMaxWalkTerms};
         const std::optional<double> sum = ormund::walkMixture(walk, ormund::GammaValues(x, shape, scale));
         if (!sum) return ormund::seterror("NCGAMMA: series did not converge");
         return *sum;

@@ -82,7 +82,8 @@ TEST(Ncchi, HugeNonCentralityAgreesWithIntegral) {
         bool failed = true;
         const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe();
-        EXPECT_TRUE(near(y, r["p"], 0, 1e-8)) << r.describe();
+        // Sums below 1e-290 are left off.
+        EXPECT_TRUE(near(y, r["p"], 1e-290, 1e-8)) << r.describe();
     }
 }
 

@@ -6,8 +6,10 @@
 // Here P = E Φ(−delta − u S), S = sqrt(V/df), V chi-square with df degrees of freedom. With
 // v = df S²/2 ~ Gamma(df/2) and v = e^r:
 //   P = ∫ Φ(−delta − c e^(r/2)) · h π(h; e^r) dr,  h = df/2, c = u sqrt(2/df),
-// π the Poisson weight (h π(h; e^r) = e^(h r − e^r)/Γ(h), the density in r). Both factors are log-concave in r,
-// so the integrand has one peak and falls at least exponentially on both sides. The peak is found
+// π the Poisson weight (h π(h; e^r) = e^(h r − e^r)/Γ(h), the density in r, in saddle-point form).
+// Both factors are log-concave in r, so the integrand has one peak and falls at least
+// exponentially on both sides; no digits cancel, so the value keeps about 1e-13 of itself down to
+// the smallest doubles. Departing from the series here is what keeps them. The peak is found
 // by bisection on the derivative of the logarithm, and 20-point Gauss–Legendre panels are laid
 // outward from it, each narrow enough that the logarithm falls by at most kPanelDrop across it,
 // until the tail beyond (bounded by the value over the slope there, by concavity) is below
@@ -28,6 +30,11 @@ constexpr double kPanelDrop = 4.0;
 constexpr double kTailShare = 1e-17;
 constexpr int kMaxPanels = 2000;
 constexpr int kBisections = 200;
+// The search for a point left of the peak doubles its distance at most this often.
+constexpr int kMaxWidenings = 60;
+constexpr int kMaxNewtonSteps = 100;
+// The peak's place in r is bisected to this share of its size.
+constexpr double kPeakShare = 1e-13;
 constexpr double kMillsFrom = 30.0;
 constexpr int kMillsDepth = 40;
 constexpr double kHalfLog2Pi = 0.91893853320467274178;
@@ -44,7 +51,7 @@ const GaussLegendre &gaussLegendre() {
         for (int i = 0; i < kNodes; ++i) {
             double z = std::cos(kPi * (i + 0.75) / (kNodes + 0.5));
             double derivative = 1.0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
+            for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
                 double p0 = 1.0, p1 = 0.0;
                 for (int k = 1; k <= kNodes; ++k) {
                     const double p2 = p1;
@@ -85,13 +92,7 @@ public:
           logScale_(std::log(h_) - ormund::stirlingError(h_) - 0.5 * std::log(h_) - kHalfLog2Pi) {}
 
     // log of Φ(−delta − c e^(r/2)) · h π(h; e^r)
-    double log(double r) const {
-        const double m = std::exp(r);
-        // The deviance h log(h/m) + m − h, from r itself when m is far from h (m may underflow).
-        const double deviance = std::fabs(m - h_) < 0.1 * (m + h_) ? ormund::poissonDeviance(h_, m)
-                                                                  : h_ * (std::log(h_) - r) + m - h_;
-        return logNormalTail(w(r)) + logScale_ - deviance;
-    }
+    double log(double r) const { return logNormalTail(w(r)) + logScale_ - ormund::poissonDevianceAtLog(h_, r); }
     // Its first and second derivatives in r.
     double slope(double r) const { return h_ - std::exp(r) - q(r); }
     double curvature(double r) const {
@@ -116,10 +117,10 @@ std::optional<double> nctOppositeTail(double u, double df, double delta) {
     double high = std::log(0.5 * df);
     double low = high - 1.0;
     for (int k = 0; f.slope(low) <= 0.0; ++k) {
-        if (k > 60) return std::nullopt;
+        if (k > kMaxWidenings) return std::nullopt;
         low -= std::ldexp(1.0, k);
     }
-    for (int k = 0; k < kBisections && high - low > 1e-13 * (1.0 + std::fabs(low)); ++k) {
+    for (int k = 0; k < kBisections && high - low > kPeakShare * (1.0 + std::fabs(low)); ++k) {
         const double mid = 0.5 * (low + high);
         (f.slope(mid) > 0.0 ? low : high) = mid;
     }

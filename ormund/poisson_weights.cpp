@@ -47,6 +47,13 @@ double poissonDeviance(double k, double m) {
     return k * std::log(k / m) + m - k;
 }
 
+double poissonDevianceAtLog(double k, double logM) {
+    const double m = std::exp(logM);
+    if (k == 0.0) return m;
+    if (std::fabs(k - m) < kDevianceSeriesWithin * (k + m)) return poissonDeviance(k, m);
+    return k * (std::log(k) - logM) + m - k;
+}
+
 double logPoissonWeight(double y, double mean) {
     if (y == 0.0) return -mean;
     return -stirlingError(y) - poissonDeviance(y, mean) - 0.5 * std::log(y) - kHalfLog2Pi;

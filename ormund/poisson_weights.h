@@ -11,6 +11,9 @@ double stirlingError(double w);
 // k log(k/m) + m − k (≥ 0) without the cancellation of its terms when k is near m.
 double poissonDeviance(double k, double m);
 
+// The same for m = e^logM, which may lie beyond the range of doubles.
+double poissonDevianceAtLog(double k, double logM);
+
 // log(e^−mean mean^y / Γ(y + 1)) for y ≥ 0 (whole or not) and mean > 0.
 double logPoissonWeight(double y, double mean);
 

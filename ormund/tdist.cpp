@@ -1,7 +1,6 @@
 // Student's t distribution and the non-central t distribution.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "internal.h"
@@ -21,6 +20,9 @@ constexpr double kStopRatio = 1e7;
 // The sums around the peak of the weights leave off at most about this share of the sum, so a
 // value near 1 stays 1 to the last digit.
 constexpr double kTailTolerance = 1e-16;
+// Sums around the peak leave off up to this much besides their share: values below it are 0 or
+// good only to it (summing terms in the range of subnormal doubles is slow as well as inexact).
+constexpr double kTinyValue = 1e-290;
 // The most terms of both sums around the peak together (about 0.04 s of work): enough for the
 // tails near 1e-300 of a delta of 1e5.
 constexpr double kMaxWalkTerms = 8e6;
@@ -49,9 +51,11 @@ struct SeriesSums {
 // P(T <= t) for delta > 0 by the series from its first term:
 // Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df), weights in log space.
 // Past the peak of the weights (j near delta²) the series ends at the first term that is at most
-// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the terms
-// alternate in sign and cancel: the sum keeps about 16 − log10(e^(delta² x/2)) digits, x = t²/(t² + df).
-// Used while the first weight counts (delta below about 39); the single sum is the classic one.
+// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
+// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
+// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities (about 1e-10
+// of the terms) leave of it. Used while the first weight counts (delta below about 39); the single
+// sum is the classic one.
 std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
     double single = normalBelow(-delta);
     double full = normalBelowFull(-delta);
@@ -126,8 +130,8 @@ std::optional<double> nctWalk(double t, double df, double delta, bool upper) {
     double sum = 0.0;
     const ormund::BetaValues values(0.5, b, x, y, upper);
     for (double offset : {0.0, 0.5}) {
-        const ormund::MixtureWalk walk{0.5 * delta * delta, offset, kTailTolerance,
-                                       std::numeric_limits<double>::min(), 1.0, 0.5 * kMaxWalkTerms};
+        const ormund::MixtureWalk walk{0.5 * delta * delta, offset, kTailTolerance, kTinyValue, 1.0,
+                                       0.5 * kMaxWalkTerms};
         const std::optional<double> part = ormund::walkMixture(walk, values);
         if (!part) return std::nullopt;
         sum += 0.5 * *part;
@@ -146,12 +150,14 @@ double probt(double t, double df) {
 // P(T <= t) for the non-central t. The series is summed for a positive delta (the reflection
 // P(T <= t; delta) = 1 − P(T <= −t; −delta) serves a negative one). While the first term counts
 // (|delta| up to about 39) the classic series from its first term gives the value, and its result
-// with the single-precision normal steps stands wherever the double-precision one confirms it;
-// in the deep tails, where those steps (error up to 6e-8) or the reflection's subtraction would
-// lose the leading digits, the double-precision value is returned, and an upper tail 1 − P(T <= t)
-// is summed directly. Beyond that delta the weights are summed around their peak. For t and delta
-// of opposite signs the value lies below Φ(−|delta|), which bounds it; its relative accuracy is
-// then that of the alternating series (see nctSeries), and it is 0 beyond |delta| = 39.
+// with the single-precision normal steps stands wherever a double-precision value confirms it to
+// 1e-6. In the deep tails, where those steps (error up to 6e-8) or the reflection's subtraction
+// lose the leading digits, the double-precision value is returned instead: the series from
+// Φ(−delta) in double precision for t, delta > 0; an upper tail summed directly as a positive
+// series for t, delta < 0; and for t < 0 < delta, where the series' halves cancel, a quadrature
+// of positive terms (nct_quadrature.h). Relative accuracy then holds to about 1e-6 (the series'
+// stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, and
+// the value for t and delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0).
 double nct(double t, double df, double delta) {
     if (!(df > 0.0)) return ormund::seterror("NCT: non-positive parameter in nct");
     if (delta == 0.0) return probt(t, df);
