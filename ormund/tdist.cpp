@@ -32,11 +32,14 @@ constexpr double kKeepShare = 1e-6;
 
 constexpr double kSqrt2 = 1.414213562373095;
 
+// Φ(z) through erfx: its single-precision steps leave an absolute error up to about 6e-8, so
+// below z of about −5 it is 0 or a multiple of that.
 double normalBelow(double z) { return (ormund::erfx(z / kSqrt2) + 1.0) * 0.5; }
 
 // Φ(z) in double precision: relative accuracy in the lower tail down to about 1e-308.
 double normalBelowFull(double z) { return 0.5 * std::erfc(-z / kSqrt2); }
 
+// The classic value where the double-precision one confirms it to kKeepShare, else the latter.
 double keepIfConfirmed(double single, double full) {
     return std::fabs(single - full) <= kKeepShare * full ? single : full;
 }

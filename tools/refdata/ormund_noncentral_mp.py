@@ -1,6 +1,7 @@
 """Reference values of the non-central t, beta and chi-square distributions in their deep tails
-and for huge non-centralities, where R's routines lose precision or give 0, computed in mpmath at
-40 digits from integrals that do not use the Poisson series the library sums:
+and for huge non-centralities, where R's routines lose precision or give 0 (pt warns beyond an ncp
+of about 37, pbeta and pf with ncp stop at about 1e-9, pchisq gives 0 for an ncp of 1e8), computed
+in mpmath at 40 digits from integrals that do not use the Poisson series the library sums:
 
   t:          P(T <= t) = integral over s > 0 of Phi(t*s - delta) times the density of
               s = sqrt(V/df), V ~ chi2(df);
@@ -8,6 +9,9 @@ and for huge non-centralities, where R's routines lose precision or give 0, comp
               e^-lam u^(a-1) (1-u)^(b-1) / B(a, b) * 1F1(a + b; a; lam*u);
   chi-square: the integral up to x of the density
               1/2 e^(-(u+nc)/2) (u/nc)^(df/4 - 1/2) I_(df/2 - 1)(sqrt(nc*u)).
+
+Break points around the peak of each integrand keep the quadratures to about 1e-12 of the value in
+the deepest tails (checked against 40-digit sums of the series at a few points).
 
 Run from this folder: python3 ormund_noncentral_mp.py [t] [beta] [chisq]  (writes the CSV files of
 the tables named, all three by default, under data/).
