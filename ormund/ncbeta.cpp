@@ -48,6 +48,7 @@ double ncbeta(double x, double a, double b, double lam) {
     if (first == 0.0) return 0.0;
     if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) {
         if (!(x <= 1.0)) return first;  // betai has recorded "BETAI: Bad x"
+        if (x == 1.0) return 1.0;       // every I_1(a + k, b) is 1
         const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
         const std::optional<double> sum = ormund::walkMixture(walk, ormund::BetaValues(a, b, x, 1.0 - x, false));
         if (!sum) return ormund::seterror("NCBETA: series did not converge");

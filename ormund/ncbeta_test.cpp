@@ -77,7 +77,7 @@ TEST(Ncbeta, EdgeValues) {
     // A vanishing lam gives betai by way of its logarithm, so betai's 0 stays 0.
     EXPECT_NEAR(ncbeta(0.3, 2, 5, 1e-320), betai(2, 5, 0.3), 1e-15);
     EXPECT_EQ(ncbeta(0.0, 2, 5, 1e-320), 0.0);
-    for (double lam : {0.5, 7.0, 90.0, 700.0}) {
+    for (double lam : {0.5, 7.0, 90.0, 700.0, 1e9, 1e300}) {
         EXPECT_EQ(ncbeta(0.0, 1.5, 3, lam), 0.0) << lam;
         EXPECT_NEAR(ncbeta(1.0, 1.5, 3, lam), 1.0, 1e-9) << lam;
     }
