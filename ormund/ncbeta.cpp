@@ -80,7 +80,8 @@ double ncbeta(double x, double a, double b, double lam) {
     w = modeWeight;
     for (double k = mode; k >= 1.0 && terms < cap; k -= 1.0) {
         w *= k / lam;  // now the weight of k - 1
-        sum += w * betai(a + k - 1.0, b, x);
+        // a + (k − 1), not (a + k) − 1: a shape below 1e-16 would round away to 0.
+        sum += w * betai(a + (k - 1.0), b, x);
         ++terms;
         const double q = (k - 1.0) / lam;
         if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum + kTailFloor) {

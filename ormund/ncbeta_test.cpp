@@ -83,6 +83,16 @@ TEST(Ncbeta, EdgeValues) {
     }
 }
 
+// A shape below 1e-16 (ncf with df1 = 1e-300): the terms below the mode once took their shape as
+// (a + k) − 1, which rounds to 0, and the sum came out infinite. With df1 near 0 the Poisson term
+// 0 sits at the origin, so P(F <= f) is e^(−nc/2) while f·df1 stays far below df2.
+TEST(Ncf, TinyNumeratorDegreesOfFreedom) {
+    bool failed = true;
+    // betai itself is good to about 1e-11 at such shapes
+    EXPECT_TRUE(near(callClean([] { return ncf(1e150, 1e-300, 1, 3); }, &failed), std::exp(-1.5), 0, 1e-10));
+    EXPECT_FALSE(failed);
+}
+
 TEST(Ncbeta, BadArgumentsAreReported) {
     struct Case { double x, a, b, lam; const char *message; };
     const Case cases[] = {
