@@ -1,8 +1,10 @@
 // The non-central beta distribution and the central and non-central F distributions on it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "internal.h"
+#include "mixture_walk.h"
 #include "ormund.h"
 
 namespace {
@@ -15,6 +17,9 @@ constexpr double kMaxTerms = 100000.0;
 // The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
 constexpr double kTailTolerance = 1e-10;
 constexpr double kTailFloor = 1e-15;
+// Past the term bound the terms follow from one incomplete beta by its recurrence, at a few
+// operations each; this many of them take about 0.03 s.
+constexpr double kMaxWalkTerms = 5e6;
 
 double logFactorial(double k) {
     int sign = 0;
@@ -24,7 +29,15 @@ double logFactorial(double k) {
 }  // namespace
 
 // Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
-// carry the mass come first whatever the size of lam.
+// carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
+// tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
+// betai (about 1e-9 for moderate shapes). A Poisson mean whose spread the term bound cannot span
+// (lam above 2.5e7) is walked instead from above the mass downward with the incomplete beta
+// recurrence (see mixture_walk.h), by the same stopping rule; that costs a few operations a term.
+// Its one full incomplete beta, at the top of the walk, is needed only where a bound cannot show
+// it negligible, and is trusted up to shapes of 1e10 (its continued fraction leaves about 1e-7
+// near 5e9, 1e-9 below 2e8); beyond, up to lam of about 1.3e11, only sums that need no such value
+// are given, and past that the series is reported as not converging before a term is added.
 double ncbeta(double x, double a, double b, double lam) {
     if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0))
         return ormund::seterror("NCBETA: non-positive parameter");
@@ -33,8 +46,14 @@ double ncbeta(double x, double a, double b, double lam) {
     if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
     // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
     if (first == 0.0) return 0.0;
-    // A Poisson spread wider than the term bound can cover cannot converge.
-    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) return ormund::seterror("NCBETA: series did not converge");
+    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) {
+        if (!(x <= 1.0)) return first;  // betai has recorded "BETAI: Bad x"
+        if (x == 1.0) return 1.0;       // every I_1(a + k, b) is 1
+        const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
+        const std::optional<double> sum = ormund::walkMixture(walk, ormund::BetaValues(a, b, x, 1.0 - x, false));
+        if (!sum) return ormund::seterror("NCBETA: series did not converge");
+        return *sum;
+    }
 
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
@@ -61,7 +80,8 @@ double ncbeta(double x, double a, double b, double lam) {
     w = modeWeight;
     for (double k = mode; k >= 1.0 && terms < cap; k -= 1.0) {
         w *= k / lam;  // now the weight of k - 1
-        sum += w * betai(a + k - 1.0, b, x);
+        // a + (k − 1), not (a + k) − 1: a shape below 1e-16 would round away to 0.
+        sum += w * betai(a + (k - 1.0), b, x);
         ++terms;
         const double q = (k - 1.0) / lam;
         if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum + kTailFloor) {

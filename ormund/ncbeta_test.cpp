@@ -77,10 +77,20 @@ TEST(Ncbeta, EdgeValues) {
     // A vanishing lam gives betai by way of its logarithm, so betai's 0 stays 0.
     EXPECT_NEAR(ncbeta(0.3, 2, 5, 1e-320), betai(2, 5, 0.3), 1e-15);
     EXPECT_EQ(ncbeta(0.0, 2, 5, 1e-320), 0.0);
-    for (double lam : {0.5, 7.0, 90.0, 700.0}) {
+    for (double lam : {0.5, 7.0, 90.0, 700.0, 1e9, 1e300}) {
         EXPECT_EQ(ncbeta(0.0, 1.5, 3, lam), 0.0) << lam;
         EXPECT_NEAR(ncbeta(1.0, 1.5, 3, lam), 1.0, 1e-9) << lam;
     }
+}
+
+// A shape below 1e-16 (ncf with df1 = 1e-300): the terms below the mode once took their shape as
+// (a + k) − 1, which rounds to 0, and the sum came out infinite. With df1 near 0 the Poisson term
+// 0 sits at the origin, so P(F <= f) is e^(−nc/2) while f·df1 stays far below df2.
+TEST(Ncf, TinyNumeratorDegreesOfFreedom) {
+    bool failed = true;
+    // betai itself is good to about 1e-11 at such shapes
+    EXPECT_TRUE(near(callClean([] { return ncf(1e150, 1e-300, 1, 3); }, &failed), std::exp(-1.5), 0, 1e-10));
+    EXPECT_FALSE(failed);
 }
 
 TEST(Ncbeta, BadArgumentsAreReported) {
@@ -105,13 +115,42 @@ TEST(Ncbeta, BadArgumentsAreReported) {
 }
 
 TEST(Ncbeta, MassBeyondTheTermCapIsAReportedFailure) {
-    // The Poisson mass of these lam spreads over more terms than one evaluation adds (at most 1e5).
-    for (double lam : {1e9, 1e12, static_cast<double>(INFINITY)}) {
+    // The Poisson mass of these lam spreads over more terms than one evaluation walks (5e6).
+    for (double lam : {1e12, 1e300, static_cast<double>(INFINITY)}) {
         bool failed = false;
         EXPECT_EQ(callClean([&] { return ncbeta(0.5, 2, 3, lam); }, &failed), 1.0) << lam;
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, "NCBETA: series did not converge");
     }
+}
+
+// Poisson means from 3e7 up, past the bound of the series from the mode, with the value from
+// near 1 down to 1e-12. Up to a mean of 1e10 they are answered, to the accuracy of the one
+// continued fraction at shapes near lam (its stopping test leaves about 1e-16·lam); beyond, a
+// value is either answered as well or reported as not converging.
+TEST(Ncbeta, HugePoissonMeanAgreesWithIntegral) {
+    const auto rows = loadRef("pbeta_nc_huge_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncbeta(r["x"], r["a"], r["b"], r["lam"]); }, &failed);
+        if (r["lam"] <= 1e10) {
+            EXPECT_FALSE(failed) << r.describe();
+        } else if (failed) {
+            EXPECT_STREQ(errorState().errmsg, "NCBETA: series did not converge") << r.describe();
+            continue;
+        }
+        EXPECT_TRUE(near(y, r["p"], 0, 1e-8 + 1e-16 * r["lam"])) << r.describe();
+    }
+}
+
+// Three groups 0, 1, 2 with error variance 1e-8: the type II error at two units per group is the
+// non-central F below its central 95% point, qf(0.95, 2, 3) from R, with nc = 4e8. It is 0 to
+// many digits; every such call once reported that its series did not converge.
+TEST(Ncf, HugeNonCentralityWithAPlainAnswer) {
+    bool failed = true;
+    EXPECT_EQ(callClean([] { return ncf(9.5520944959211533, 2, 3, 4e8); }, &failed), 0.0);
+    EXPECT_FALSE(failed);
 }
 
 TEST(FDistribution, BadArgumentsAreReported) {

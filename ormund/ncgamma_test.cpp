@@ -36,17 +36,17 @@ TEST(Ncchi, AgreesWithReference) {
     }
 }
 
-// Poisson means beyond about 700 overflow weights kept as plain numbers; the series must end,
-// and give the reference value unless it reports a failure.
+// Poisson means beyond about 700 overflow weights kept as plain numbers; the series must end and
+// give the reference value. Near the mean, where gammp at shapes in the hundreds fails in its
+// step limit, these once reported that failure: the walk needs no full gammp there.
 TEST(Ncchi, LargeNonCentralityEndsAndIsNeverSilentlyWrong) {
     const auto rows = loadRef("pchisq_nc_large.csv");
     ASSERT_FALSE(rows.empty());
     for (const auto &r : rows) {
-        bool failed = false;
+        bool failed = true;
         const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
-        if (!failed) {
-            EXPECT_TRUE(near(y, r["p"], kGammaTolerance, 0)) << r.describe();
-        }
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kGammaTolerance, 0)) << r.describe();
     }
     bool failed = true;
     EXPECT_TRUE(near(callClean([] { return ncchi(9.49, 4, 4000); }, &failed), 0.0, 1e-300, 0));
@@ -67,6 +67,22 @@ TEST(Ncchi, DeepLowerTailKeepsItsLeadingDigits) {
         const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe();
         EXPECT_TRUE(near(y, r["p"], 0, 1e-6)) << r.describe();
+    }
+}
+
+// Non-centralities from 1e4 to 1e9, at the mean, 3, 8 and 30 standard deviations below it and 3
+// and 8 above, down to 1e-296: each call once walked 1e5 terms from the first and failed. The
+// terms follow from one another by the incomplete gamma recurrence, and where a bound shows it
+// negligible no gammp enters but the first, so the values keep far more than gammp's 3e-7.
+TEST(Ncchi, HugeNonCentralityAgreesWithIntegral) {
+    const auto rows = loadRef("pchisq_nc_huge_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        // Sums below 1e-290 are left off.
+        EXPECT_TRUE(near(y, r["p"], 1e-290, 1e-8)) << r.describe();
     }
 }
 
@@ -110,11 +126,13 @@ TEST(GammaFamily, BadArgumentsAreReported) {
 }
 
 TEST(Ncgamma, PoissonMeanBeyondTheTermBoundIsAReportedFailure) {
-    // The mass of a Poisson mean of 2e5 lies beyond the bound on the number of terms.
+    // The mass of a Poisson mean of 1e12 spreads over more terms than the walk may take (5e6).
     bool failed = false;
-    EXPECT_EQ(callClean([] { return ncgamma(1e9, 2, 1, 2e5); }, &failed), 1.0);
-    EXPECT_TRUE(failed);
-    EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
+    for (double nc : {1e12, 1e305}) {
+        EXPECT_EQ(callClean([nc] { return ncgamma(1e9, 2, 1, nc); }, &failed), 1.0) << nc;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
+    }
     EXPECT_EQ(callClean([] { return ncgamma(1, 2, 1e-320, 1); }, &failed), 1.0);  // lam overflows
     EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
 }

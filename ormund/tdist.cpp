@@ -4,21 +4,65 @@
 #include <optional>
 
 #include "internal.h"
+#include "mixture_walk.h"
+#include "nct_quadrature.h"
 #include "ormund.h"
 
 namespace {
 
-// Enough for the terms of any delta up to about 1000; past that the series is given up.
-constexpr int kMaxTerms = 2000000;
-// A weight whose logarithm lies below this gives a term that is 0 in double precision.
+// A weight whose logarithm lies below this gives a term that is 0 in double precision. While the
+// first term's weight lies above it, the series is summed term by term from the first.
 constexpr double kNegligibleLog = -760.0;
+// The series from the first term needs about delta² + 60·delta terms at most; this only guards it.
+constexpr int kMaxTerms = 100000;
+// A term past the peak ends the series once this many of it are at most the sum.
+constexpr double kStopRatio = 1e7;
+// The sums around the peak of the weights leave off at most about this share of the sum, so a
+// value near 1 stays 1 to the last digit.
+constexpr double kTailTolerance = 1e-16;
+// Sums around the peak leave off up to this much besides their share: values below it are 0 or
+// good only to it (summing terms in the range of subnormal doubles is slow as well as inexact).
+constexpr double kTinyValue = 1e-290;
+// The most terms of both sums around the peak together (about 0.04 s of work): enough for the
+// tails near 1e-300 of a delta of 1e5.
+constexpr double kMaxWalkTerms = 8e6;
+// A result of the single-precision normal steps stands where the double-precision one confirms
+// it to this share; elsewhere (deep tails) the double-precision one is returned.
+constexpr double kKeepShare = 1e-6;
 
-double normalBelow(double z) { return (ormund::erfx(z / 1.414213562373095) + 1.0) * 0.5; }
+constexpr double kSqrt2 = 1.414213562373095;
 
-// P(T <= t) for delta > 0:
-// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df), summed in log space.
-std::optional<double> nctSeries(double t, double df, double delta) {
-    double sum = normalBelow(-delta);
+// Φ(z) through erfx: its single-precision steps leave an absolute error up to about 6e-8, so
+// below z of about −5 it is 0 or a multiple of that.
+double normalBelow(double z) { return (ormund::erfx(z / kSqrt2) + 1.0) * 0.5; }
+
+// Φ(z) in double precision: relative accuracy in the lower tail down to about 1e-308.
+double normalBelowFull(double z) { return 0.5 * std::erfc(-z / kSqrt2); }
+
+// The classic value where the double-precision one confirms it to kKeepShare, else the latter.
+double keepIfConfirmed(double single, double full) {
+    return std::fabs(single - full) <= kKeepShare * full ? single : full;
+}
+
+// The two sums of one run of the series: from Φ(−delta) with the single-precision normal steps,
+// and from Φ(−delta) in double precision. The terms are the same; each sum stops by its own rule.
+struct SeriesSums {
+    double single;
+    double full;
+};
+
+// P(T <= t) for delta > 0 by the series from its first term:
+// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df), weights in log space.
+// Past the peak of the weights (j near delta²) the series ends at the first term that is at most
+// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
+// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
+// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities (about 1e-10
+// of the terms) leave of it. Used while the first weight counts (delta below about 39); the single
+// sum is the classic one.
+std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
+    double single = normalBelow(-delta);
+    double full = normalBelowFull(-delta);
+    bool singleDone = false, fullDone = false;
     const double tSign = t < 0.0 ? -1.0 : 1.0;
     const double t2 = t * t;
     const double delta2 = delta * delta;
@@ -32,14 +76,17 @@ std::optional<double> nctSeries(double t, double df, double delta) {
         // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
         // delta², so no term before that may end the series.
         const bool pastPeak = j + 1.0 >= delta2;
-        if (logWeight + c >= kNegligibleLog || pastPeak) {
-            const double f = probf(t2 / j, j, df);
-            if (std::isnan(f)) return std::nullopt;
-            if (f <= 0.0) return sum;
-            const double term = std::exp(std::log(f) + logWeight + c);
-            sum += sign * term;
-            // Rounding can leave a sum at or below 0; its size then still measures the terms.
-            if (pastPeak && 1e7 * term <= std::fabs(sum)) return sum;
+        const double f = probf(t2 / j, j, df);
+        if (std::isnan(f)) return std::nullopt;
+        if (f <= 0.0) return SeriesSums{single, full};
+        const double term = std::exp(std::log(f) + logWeight + c);
+        if (!singleDone) single += sign * term;
+        if (!fullDone) full += sign * term;
+        // Rounding can leave a sum at or below 0; its size then still measures the terms.
+        if (pastPeak) {
+            singleDone = singleDone || kStopRatio * term <= std::fabs(single);
+            fullDone = fullDone || kStopRatio * term <= std::fabs(full);
+            if (singleDone && fullDone) return SeriesSums{single, full};
         }
         logWeight += logDelta;
         if (j % 2 == 1) {  // the next j is even
@@ -55,6 +102,46 @@ std::optional<double> nctSeries(double t, double df, double delta) {
     return std::nullopt;
 }
 
+// P(T <= t) or, for `upper`, P(T > t), for t > 0 and delta > 0, summed around the peak of the
+// weights. With y = (j − 1)/2 the weight of term j is ½ e^(−mu) mu^y/Γ(y + 1), mu = delta²/2, and
+// its F probability is I_x(y + ½, df/2), x = t²/(t² + df): the odd and the even terms are two
+// Poisson mixtures (over whole and over half-whole y) of incomplete beta values. The upper tail is
+// the same mixture of 1 − I_x, since the odd weights sum to ½ and the even ones to Φ(delta) − ½;
+// all its terms are positive, so it keeps its digits where 1 − P(T <= t) would lose them. Both
+// mixtures are walked from the edge of the weights' mass where their values are smallest (so the
+// terms left off beyond it are at most kTailTolerance of the sum) toward the other, which ends
+// once the terms left are bounded by that share of the sum: about 17 standard deviations of the
+// weights (24·delta terms) in the bulk. At most one incomplete beta is evaluated in full per
+// mixture; the rest follow by the recurrence between neighbours. The accuracy is about 1e-13
+// where that full value is not needed, else that of the continued fraction at shapes near
+// delta²/2 (1e-10 at 1e6, 1e-7 at 5e9). Empty when the walk would exceed its bound (delta beyond
+// about 3.3e5) or needs an incomplete beta at shapes beyond 1e10 (delta beyond about 1.4e5).
+std::optional<double> nctWalk(double t, double df, double delta, bool upper) {
+    // x = t²/(t² + df) and 1 − x, each without overflow or cancellation.
+    const double root = std::sqrt(df);
+    double x, y;
+    if (t >= root) {
+        const double q = (root / t) * (root / t);
+        x = 1.0 / (1.0 + q);
+        y = q / (1.0 + q);
+    } else {
+        const double s = (t / root) * (t / root);
+        x = s / (1.0 + s);
+        y = 1.0 / (1.0 + s);
+    }
+    const double b = 0.5 * df;
+    double sum = 0.0;
+    const ormund::BetaValues values(0.5, b, x, y, upper);
+    for (double offset : {0.0, 0.5}) {
+        const ormund::MixtureWalk walk{0.5 * delta * delta, offset, kTailTolerance, kTinyValue, 1.0,
+                                       0.5 * kMaxWalkTerms};
+        const std::optional<double> part = ormund::walkMixture(walk, values);
+        if (!part) return std::nullopt;
+        sum += 0.5 * *part;
+    }
+    return sum;
+}
+
 }  // namespace
 
 // P(T <= t) from the F distribution with 1 and df degrees of freedom at t²: (1 + F)/2 for t >= 0,
@@ -66,14 +153,42 @@ double probt(double t, double df) {
     return t < 0.0 ? f.upper * 0.5 : (1.0 + f.lower) * 0.5;
 }
 
+// P(T <= t) for the non-central t. The series is summed for a positive delta (the reflection
+// P(T <= t; delta) = 1 − P(T <= −t; −delta) serves a negative one). While the first term counts
+// (|delta| up to about 39) the classic series from its first term gives the value, and its result
+// with the single-precision normal steps stands wherever a double-precision value confirms it to
+// 1e-6. In the deep tails, where those steps (error up to 6e-8) or the reflection's subtraction
+// lose the leading digits, the double-precision value is returned instead: the series from
+// Φ(−delta) in double precision for t, delta > 0; an upper tail summed directly as a positive
+// series for t, delta < 0; and for t < 0 < delta, where the series' halves cancel, a quadrature
+// of positive terms (nct_quadrature.h). Relative accuracy then holds to about 1e-6 (the series'
+// stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, and
+// the value for t and delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0).
 double nct(double t, double df, double delta) {
     if (!(df > 0.0)) return ormund::seterror("NCT: non-positive parameter in nct");
     if (delta == 0.0) return probt(t, df);
     if (!std::isfinite(delta)) return ormund::seterror("NCT: series did not converge");
-    if (t == 0.0) return normalBelow(-delta);
-    // P(T <= t; delta) = 1 − P(T <= −t; −delta): the series is summed for a positive delta only.
-    const std::optional<double> p = delta < 0.0 ? nctSeries(-t, df, -delta) : nctSeries(t, df, delta);
-    if (!p) return ormund::seterror("NCT: series did not converge");
+    if (t == 0.0) return keepIfConfirmed(normalBelow(-delta), normalBelowFull(-delta));
+    const double d = std::fabs(delta);
+    const double u = delta < 0.0 ? -t : t;  // P(T <= u; d) is what the series sums
+    if (std::log(0.5) - d * d / 2.0 < kNegligibleLog) {
+        // Φ(−d) is below the smallest double: so is P(T <= u; d) for u < 0.
+        if (u < 0.0) return delta < 0.0 ? 1.0 : 0.0;
+        const std::optional<double> p = nctWalk(u, df, d, delta < 0.0);
+        if (!p) return ormund::seterror("NCT: series did not converge");
+        return std::clamp(*p, 0.0, 1.0);
+    }
+    const std::optional<SeriesSums> sums = nctSeries(u, df, d);
+    if (!sums) return ormund::seterror("NCT: series did not converge");
     // Rounding in Φ's single-precision steps can carry a sum just past 0 or 1.
-    return std::clamp(delta < 0.0 ? 1.0 - *p : *p, 0.0, 1.0);
+    if (delta > 0.0) {
+        const double single = std::clamp(sums->single, 0.0, 1.0);
+        if (t > 0.0) return keepIfConfirmed(single, std::clamp(sums->full, 0.0, 1.0));
+        const std::optional<double> tail = ormund::nctOppositeTail(-t, df, d);
+        return keepIfConfirmed(single, tail ? *tail : std::clamp(sums->full, 0.0, normalBelowFull(-d)));
+    }
+    const double reflected = std::clamp(1.0 - sums->single, 0.0, 1.0);
+    if (u < 0.0) return reflected;  // at least 1 − Φ(−d), near 1
+    const std::optional<double> upper = nctWalk(u, df, d, true);
+    return upper ? keepIfConfirmed(reflected, std::clamp(*upper, 0.0, 1.0)) : reflected;
 }

@@ -109,11 +109,13 @@ TEST(Nct, BadArgumentsAreReported) {
 }
 
 TEST(Nct, HugeDeltaEndsWithAReportedFailure) {
-    // The terms that carry the mass lie near j = delta², past the bound on the number of terms.
-    bool failed = false;
-    EXPECT_EQ(callClean([] { return nct(1, 10, 1e4); }, &failed), 1.0);
-    EXPECT_TRUE(failed);
-    EXPECT_STREQ(errorState().errmsg, "NCT: series did not converge");
+    // The terms that carry the mass, near j = delta², spread over more than the walk's 8e6 terms.
+    for (double delta : {1e6, -1e6, 1e305}) {
+        bool failed = false;
+        EXPECT_EQ(callClean([delta] { return nct(delta, 10, delta); }, &failed), 1.0) << delta;
+        EXPECT_TRUE(failed);
+        EXPECT_STREQ(errorState().errmsg, "NCT: series did not converge");
+    }
 }
 
 // The lower tail of a negative t is half the upper F tail, taken directly: as (1 − F)/2 it was 0

@@ -89,7 +89,7 @@ TEST(TextVariants, ReferenceTextsAndMessages) {
         {"Probf", [](char *b) { return Probf(b, -1, 1, 1); }, 1, "PROBF: non-positive parameter"},
         {"Nct", [](char *b) { return Nct(b, 1, 0, 1); }, 1, "NCT: non-positive parameter in nct"},
         {"Ncgamma", [](char *b) { return Ncgamma(b, 1, 1, 1, NAN); }, 1, "NCGAMMA: Invalid arguments"},
-        {"Ncf", [](char *b) { return Ncf(b, 1, 2, 3, 2e9); }, 1, "NCBETA: series did not converge"},
+        {"Ncf", [](char *b) { return Ncf(b, 1, 2, 3, 2e300); }, 1, "NCBETA: series did not converge"},
     };
     for (const Case &c : cases) {
         char buf[40];

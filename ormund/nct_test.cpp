@@ -1,0 +1,50 @@
+// The non-central t in its deep tails and for huge non-centralities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "internal.h"
+#include "ormund.h"
+#include "refdata_test.h"
+
+namespace {
+
+using ormund::testing::callClean;
+using ormund::testing::loadRef;
+using ormund::testing::near;
+
+// Below this a value is compared absolutely: sums of smaller terms are left off.
+constexpr double kTinyValue = 1e-290;
+// While the first term counts (|delta| below 39) the series stops once a term is 1e-7 of the sum,
+// which leaves about 3e-8·|delta| of it, and a value of the single-precision normal steps stands
+// where it is within 1e-6 of the double-precision one.
+double seriesShare(double delta) { return 1e-6 + 3e-8 * std::fabs(delta); }
+// Around the peak of the weights the one full incomplete beta bounds the accuracy.
+constexpr double kPeakShare = 5e-8;
+
+// Tails down to 1e-290 on both sides, reached directly and through the reflection, with t and
+// delta of either sign, and deltas up to 1e5. Among them nct(−26, 1e5, −20), once 5.2e-7 for
+// 1.05e-9 (the reflection 1 − P and the single-precision normal), nct(−30, 1, 10), where the
+// series' two halves cancel to 1.7e-11 for 2e-26, and deltas above 1414, once not summed at all.
+TEST(Nct, DeepTailsAndHugeDeltaAgreeWithQuadrature) {
+    const auto rows = loadRef("pt_nc_tails_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return nct(r["t"], r["df"], r["delta"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        const double share = std::fabs(r["delta"]) < 39.0 ? seriesShare(r["delta"]) : kPeakShare;
+        EXPECT_TRUE(near(y, r["p"], kTinyValue, share)) << r.describe();
+    }
+}
+
+TEST(Nct, PowerIsOneWhereTheNonCentralityIsHuge) {
+    // delta = sqrt(5000)·30/sqrt(2), about 1500: once past the bound of the series.
+    bool failed = true;
+    EXPECT_EQ(callClean([] { return power_t(30, 0.025, 5000, 2, 3); }, &failed), 1.0);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(callClean([] { return nct(1.96, 9998, 1500); }, &failed), 0.0);
+    EXPECT_FALSE(failed);
+}
+
+}  // namespace
