@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "mixture_walk.h"
-#include "refdata_test.h"
+#include "refdata_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "internal.h"
 #include "ormund.h"
-#include "refdata_test.h"
+#include "refdata_test_support.h"
 
 namespace {
 

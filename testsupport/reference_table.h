@@ -134,8 +134,15 @@ class ReferenceRow {
     if (read.ec == std::errc::result_out_of_range) {
       long double wide = 0.0L;
       read = std::from_chars(first, last, wide);
-      if (read.ec == std::errc() && std::fabs(wide) < 1.0L) value = static_cast<double>(wide);
-      else read.ec = std::errc::result_out_of_range;
+      if (read.ec == std::errc() && std::fabs(wide) < 1.0L) {
+        value = static_cast<double>(wide);
+      } else if (read.ec == std::errc::result_out_of_range && BelowOne(first, last)) {
+        // Below even a long double (1e-8526, say): the nearest double is 0.
+        value = *first == '-' ? -0.0 : 0.0;
+        read.ec = std::errc();
+      } else {
+        read.ec = std::errc::result_out_of_range;
+      }
     }
     if (first == last || read.ec != std::errc() || read.ptr != last)
       detail::Fail(File(), line_, "column " + std::string(column) + ": \"" + text + "\" is not a number");
@@ -153,6 +160,13 @@ class ReferenceRow {
   }
 
  private:
+  // Whether a number text that no floating type holds has a negative exponent.
+  static bool BelowOne(const char *first, const char *last) {
+    for (const char *c = first; c + 1 < last; ++c)
+      if ((*c == 'e' || *c == 'E') && c[1] == '-') return true;
+    return false;
+  }
+
   std::size_t Index(std::string_view column) const {
     const std::vector<std::string> &columns = head_->columns;
     for (std::size_t i = 0; i < columns.size(); ++i)

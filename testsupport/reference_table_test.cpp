@@ -45,8 +45,9 @@ class ReferenceTableTest : public ::testing::Test {
 
 TEST_F(ReferenceTableTest, ReadsNumbersAndTextsByColumnName) {
   const ReferenceTable table =
-      ReadTable(Write("x,name,p\n0.5,probchii,1e-320\n-2,,  0.25\n+3,e,-1.0203663368971031e-333\n"));
-  ASSERT_EQ(table.size(), 3u);
+      ReadTable(Write("x,name,p\n0.5,probchii,1e-320\n-2,,  0.25\n+3,e,-1.0203663368971031e-333\n"
+                      "4,f,3.8134111387457082e-8526\n"));
+  ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(table.Columns(), (std::vector<std::string>{"x", "name", "p"}));
   EXPECT_EQ(table.Rows()[0].Number("x"), 0.5);
   EXPECT_EQ(table.Rows()[0].Text("name"), "probchii");
@@ -57,6 +58,7 @@ TEST_F(ReferenceTableTest, ReadsNumbersAndTextsByColumnName) {
   EXPECT_EQ(table.Rows()[1].Describe(), "x=-2 name= p=  0.25");
   EXPECT_EQ(table.Rows()[2].Number("x"), 3.0);
   EXPECT_EQ(table.Rows()[2].Number("p"), 0.0);  // below every double: the nearest, as R would read it
+  EXPECT_EQ(table.Rows()[3].Number("p"), 0.0);  // below even a long double
 }
 
 TEST_F(ReferenceTableTest, QuotedFieldsKeepBlanksCommasAndQuotes) {
@@ -122,7 +124,7 @@ TEST_F(ReferenceTableTest, AskingForAMissingColumnFails) {
 }
 
 TEST_F(ReferenceTableTest, AFieldThatIsNoNumberFailsWhenReadAsOne) {
-  for (const char *field : {"", " ", "abc", "1.5x", "0x10", "1e999", "1 2"}) {
+  for (const char *field : {"", " ", "abc", "1.5x", "0x10", "1e999", "1e99999", "1 2"}) {
     const std::string failure = FailureOf(std::string("x,p\n1,\"") + field + "\"\n",
                                           [](const ReferenceTable &t) { (void)t.Rows()[0].Number("p"); });
     EXPECT_NE(failure.find("line 2: column p: \"" + std::string(field) + "\" is not a number"), std::string::npos)
