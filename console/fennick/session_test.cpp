@@ -327,5 +327,13 @@ TEST(Session, LargeDesignReachesItsGroupSize) {
   }
 }
 
+// A tiny mse makes the non-centrality huge (4e8 at n = 2): the type II error there is 0 to
+// every digit shown, so two units per group suffice; the non-central F must not give up on it.
+TEST(Session, HugeNonCentralityNeedsTwoUnits) {
+  check({"mse 1e-8, means 0 1 2", {}, "1\n3\n1e-8\n0\n1\n2\n0.05\n0.2\nq\n", 0,
+         {kStep + "  2(  3) 0.0000 ", "\nUsing these means and mse, 2 units per group are required\n"},
+         {{kStep, 1}, {"run-time error", 0}}});
+}
+
 }  // namespace
 }  // namespace fennick::testing
