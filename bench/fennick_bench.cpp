@@ -10,10 +10,10 @@
 namespace {
 
 struct Design {
-  float a;
-  std::vector<float> means;
-  float alpha;
-  float beta;
+    float a;
+    std::vector<float> means;
+    float alpha;
+    float beta;
 };
 
 // 3 units per group; 48175 (means 0, 0.01, 0.02); 69769 (means 0, 0.015); out of reach at the bound.
@@ -25,15 +25,16 @@ const Design kDesigns[] = {
 };
 
 void BM_GroupSizeSearch(benchmark::State &state) {
-  const Design &d = kDesigns[state.range(0)];
-  const float ncp = fennick::ncpperunit(d.a, d.means, 1.0f);
-  fennick::SearchResult result{};
-  for (auto _ : state) {
-    result = fennick::searchn(d.a, ncp, d.alpha, d.beta, [](const fennick::SearchStep &) {}, [] {});
-    benchmark::DoNotOptimize(&result);
-    benchmark::ClobberMemory();
-  }
-  state.counters["n"] = result.n;
+    const Design &d = kDesigns[state.range(0)];
+    const float ncp = fennick::ncpperunit(d.a, d.means, 1.0f);
+    fennick::SearchResult result{};
+    for (auto _ : state) {
+        result = fennick::searchn(
+            d.a, ncp, d.alpha, d.beta, [](const fennick::SearchStep &) {}, [] {});
+        benchmark::DoNotOptimize(&result);
+        benchmark::ClobberMemory();
+    }
+    state.counters["n"] = result.n;
 }
 BENCHMARK(BM_GroupSizeSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,9 @@ BENCHMARK(BM_Nct)->Arg(-6)->Arg(1)->Arg(3)->Arg(12)->Arg(40);
 // (t = delta/10), the longest walks, an upper tail near 1e-286 through the reflection, and a
 // lower tail that the bounds show to be 0.
 void BM_NctHugeDelta(benchmark::State &state) {
-    struct Case { double t, df, delta; };
+    struct Case {
+        double t, df, delta;
+    };
     static const Case cases[] = {{1e5, 10, 1e5}, {1e4, 10, 1e5}, {-3e5, 1000, -1e5}, {1, 10, 1e5}};
     const Case &c = cases[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(nct(c.t, c.df, c.delta));
@@ -48,7 +50,9 @@ BENCHMARK(BM_NctOppositeTail);
 // nc far past the series from the mode: the fennick case (0 from the bounds), the bulk at nc 1e10
 // (about the longest walk that needs a continued fraction), and 1e12 (refused before any term).
 void BM_NcfHugeNc(benchmark::State &state) {
-    struct Case { double f, df1, df2, nc; };
+    struct Case {
+        double f, df1, df2, nc;
+    };
     static const Case cases[] = {{9.5520944959211533, 2, 3, 4e8}, {2e9, 5, 20, 1e10}, {2e11, 5, 20, 1e12}};
     const Case &c = cases[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(ncf(c.f, c.df1, c.df2, c.nc));
@@ -57,9 +61,11 @@ BENCHMARK(BM_NcfHugeNc)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // ncp from 1e6 to 1e11 at the mean, a lower tail 30 standard deviations out at 1e10, and 1e12.
 void BM_NcchiHugeNc(benchmark::State &state) {
-    struct Case { double x, df, nc; };
-    static const Case cases[] = {{1e6 + 5, 5, 1e6}, {1e9 + 5, 5, 1e9}, {1e11 + 5, 5, 1e11},
-                                 {1e10 - 6e6, 5, 1e10}, {1e12, 5, 1e12}};
+    struct Case {
+        double x, df, nc;
+    };
+    static const Case cases[] = {
+        {1e6 + 5, 5, 1e6}, {1e9 + 5, 5, 1e9}, {1e11 + 5, 5, 1e11}, {1e10 - 6e6, 5, 1e10}, {1e12, 5, 1e12}};
     const Case &c = cases[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(ncchi(c.x, c.df, c.nc));
 }

@@ -28,12 +28,12 @@ BENCHMARK(BM_ncchii)->Arg(0)->Arg(5)->Arg(100)->Arg(4000);
 double slowDialogCase(int which) {
     char buf[40] = "                                      ";
     switch (which) {
-        case 0: return Ncti(buf, 0.5, 5, 1e305);
-        case 1: return Ncti(buf, 0.9, 10, 5000);
-        case 2: return Ncchii(buf, 0.5, 5, 1e9);
-        case 3: return Ncgammai(buf, 0.3, 2, 1, 1e10);
-        case 4: return Ncti(buf, 1e-6, 1, 30);
-        default: return Ncfinv(buf, 0.05, 1, 2, 100);
+    case 0: return Ncti(buf, 0.5, 5, 1e305);
+    case 1: return Ncti(buf, 0.9, 10, 5000);
+    case 2: return Ncchii(buf, 0.5, 5, 1e9);
+    case 3: return Ncgammai(buf, 0.3, 2, 1, 1e10);
+    case 4: return Ncti(buf, 1e-6, 1, 30);
+    default: return Ncfinv(buf, 0.05, 1, 2, 100);
     }
 }
 

@@ -15,18 +15,14 @@ namespace e2e {
 
 ChildProcess::ChildProcess(const std::vector<std::string> &argv, const std::vector<std::string> &env) {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return;
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
     std::vector<std::string> envStrings;
-    for (char **e = environ; *e != nullptr; ++e)
-        envStrings.emplace_back(*e);
+    for (char **e = environ; *e != nullptr; ++e) envStrings.emplace_back(*e);
     envStrings.insert(envStrings.end(), env.begin(), env.end());
     std::vector<char *> args, envs;
-    for (const std::string &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
-    for (const std::string &e : envStrings)
-        envs.push_back(const_cast<char *>(e.c_str()));
+    for (const std::string &e : envStrings) envs.push_back(const_cast<char *>(e.c_str()));
     envs.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -44,8 +40,7 @@ ChildProcess::~ChildProcess() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (out_ >= 0)
-        close(out_);
+    if (out_ >= 0) close(out_);
 }
 
 bool ChildProcess::ReadLine(std::string &line, int timeoutMs) {
@@ -57,17 +52,14 @@ bool ChildProcess::ReadLine(std::string &line, int timeoutMs) {
             pending_.erase(0, nl + 1);
             return true;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (out_ < 0 || left.count() <= 0)
-            return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (out_ < 0 || left.count() <= 0) return false;
         pollfd p{out_, POLLIN, 0};
-        if (poll(&p, 1, int(left.count())) <= 0)
-            continue;
+        if (poll(&p, 1, int(left.count())) <= 0) continue;
         char buf[256];
         const ssize_t n = read(out_, buf, sizeof buf);
-        if (n <= 0)
-            return false;
+        if (n <= 0) return false;
         pending_.append(buf, size_t(n));
     }
 }
@@ -79,21 +71,18 @@ bool ChildProcess::WaitForExit(int timeoutMs, int &exitCode) {
         const pid_t r = waitpid(pid_, &status, WNOHANG);
         if (r == pid_) {
             ended_ = true;
-            if (!WIFEXITED(status))
-                return false;
+            if (!WIFEXITED(status)) return false;
             exitCode = WEXITSTATUS(status);
             return true;
         }
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
 }
 
 bool ChildProcess::Running() {
-    if (ended_ || pid_ <= 0)
-        return false;
+    if (ended_ || pid_ <= 0) return false;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         ended_ = true;
@@ -102,4 +91,4 @@ bool ChildProcess::Running() {
     return true;
 }
 
-} // namespace e2e
+}  // namespace e2e

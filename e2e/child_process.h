@@ -9,7 +9,7 @@ class ChildProcess {
 public:
     // Starts `argv[0]` with `argv`; `env` entries ("NAME=value") are added to ours.
     ChildProcess(const std::vector<std::string> &argv, const std::vector<std::string> &env = {});
-    ~ChildProcess(); // kills it if it still runs
+    ~ChildProcess();  // kills it if it still runs
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
@@ -27,4 +27,4 @@ private:
     bool ended_ = false;
 };
 
-} // namespace e2e
+}  // namespace e2e

@@ -16,8 +16,7 @@ using e2e::ChildProcess;
 bool WaitFor(const std::string &caption, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (platform::FindWindowByCaption(caption))
-            return true;
+        if (platform::FindWindowByCaption(caption)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -63,8 +62,7 @@ protected:
     static std::vector<std::string> Requests(ChildProcess &peer) {
         std::vector<std::string> lines;
         std::string line;
-        while (peer.ReadLine(line, 5000))
-            lines.push_back(line);
+        while (peer.ReadLine(line, 5000)) lines.push_back(line);
         return lines;
     }
 
@@ -103,4 +101,4 @@ TEST_F(KelvorExit, EndsQuietlyWhenNothingIsOpen) {
     EXPECT_FALSE(platform::FindWindowByCaption("Quantara"));
 }
 
-} // namespace
+}  // namespace

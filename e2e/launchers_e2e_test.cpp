@@ -28,18 +28,15 @@ int LiveProgramsUsing(const std::string &runtimeDir) {
     const std::string wanted = "XDG_RUNTIME_DIR=" + runtimeDir;
     int count = 0;
     DIR *proc = opendir("/proc");
-    if (proc == nullptr)
-        return -1;
+    if (proc == nullptr) return -1;
     while (dirent *entry = readdir(proc)) {
         const std::string name = entry->d_name;
-        if (name.find_first_not_of("0123456789") != std::string::npos || std::stoi(name) == getpid())
-            continue;
+        if (name.find_first_not_of("0123456789") != std::string::npos || std::stoi(name) == getpid()) continue;
         std::ifstream stat("/proc/" + name + "/stat");
         std::string statLine;
         std::getline(stat, statLine);
         const std::size_t close = statLine.rfind(')');
-        if (close == std::string::npos || close + 2 >= statLine.size() || statLine[close + 2] == 'Z')
-            continue;
+        if (close == std::string::npos || close + 2 >= statLine.size() || statLine[close + 2] == 'Z') continue;
         std::ifstream environ("/proc/" + name + "/environ", std::ios::binary);
         for (std::string var; std::getline(environ, var, '\0');)
             if (var == wanted) {

@@ -70,11 +70,16 @@ void DiskBoxKey(ReaderContext &cx) {
 }
 
 bool HandleBoxKey(ReaderContext &cx, unsigned allowed) {
-    if ((allowed & kOkBoxKey) && cx.key == "OKBOX") OkBoxKey(cx);
-    else if ((allowed & kYesNoBoxKey) && cx.key == "YESNOBOX") YesNoBoxKey(cx);
-    else if ((allowed & kAbortBoxKey) && cx.key == "ABORTBOX") AbortBoxKey(cx);
-    else if ((allowed & kDiskBoxKey) && cx.key == "DISKBOX") DiskBoxKey(cx);
-    else return false;
+    if ((allowed & kOkBoxKey) && cx.key == "OKBOX")
+        OkBoxKey(cx);
+    else if ((allowed & kYesNoBoxKey) && cx.key == "YESNOBOX")
+        YesNoBoxKey(cx);
+    else if ((allowed & kAbortBoxKey) && cx.key == "ABORTBOX")
+        AbortBoxKey(cx);
+    else if ((allowed & kDiskBoxKey) && cx.key == "DISKBOX")
+        DiskBoxKey(cx);
+    else
+        return false;
     return true;
 }
 

@@ -21,10 +21,13 @@ int RoundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 void PaintSizeBox(QImage &canvas, const QRect &client, int value, bool update) {
-    const int l = client.left(), t = client.top(), r = client.left() + client.width(), b = client.top() + client.height();
+    const int l = client.left(), t = client.top(), r = client.left() + client.width(),
+              b = client.top() + client.height();
     QPainter p(&canvas);
     const int barLeft = l + kBarInset, barTop = t + kBarInset, barBottom = b - kBarInset;
-    if (update) p.fillRect(QRect(QPoint(l + kBarInset, t + kBarInset), QPoint(r - kBarInset - 1, b - kBarInset - 1)), Qt::white);
+    if (update)
+        p.fillRect(QRect(QPoint(l + kBarInset, t + kBarInset), QPoint(r - kBarInset - 1, b - kBarInset - 1)),
+                   Qt::white);
     const double f = std::min(value / kPerMille, 1.0);
     const int barRight = std::min(barLeft + RoundHalfAway((r - kBarInset - barLeft) * f), r - kBarInset);
     p.setPen(kTextBlue);

@@ -29,14 +29,14 @@ TEST(SizeBox, TheBarCoversItsShareAndChangesWhatIsUnder) {
     const QImage none = Box(0), half = Box(500), full = Box(1000);
     EXPECT_EQ(At(none, 10, 6), 0xFFFFFFu);
     EXPECT_EQ(At(half, 10, 6), kXorWhite);
-    EXPECT_EQ(At(half, 107, 5), kXorWhite);   // bar right = 4 + round(207 * 0.5) = 108
+    EXPECT_EQ(At(half, 107, 5), kXorWhite);  // bar right = 4 + round(207 * 0.5) = 108
     EXPECT_EQ(At(half, 109, 5), 0xFFFFFFu);
     EXPECT_EQ(At(full, 209, 6), kXorWhite);
-    EXPECT_EQ(At(full, 10, 20), 0xFFFFFFu);  // the bar stops 4 pixels above the bottom
-    EXPECT_TRUE(HasColour(none, 0x0000FF));   // the percentage in blue
-    EXPECT_EQ(At(none, 0, 10), 0x000000u);    // the outline
-    EXPECT_EQ(At(none, 1, 10), 0x808080u);    // the shadow side
-    EXPECT_EQ(At(none, 213, 10), 0xC0C0C0u);  // the face side
+    EXPECT_EQ(At(full, 10, 20), 0xFFFFFFu);           // the bar stops 4 pixels above the bottom
+    EXPECT_TRUE(HasColour(none, 0x0000FF));           // the percentage in blue
+    EXPECT_EQ(At(none, 0, 10), 0x000000u);            // the outline
+    EXPECT_EQ(At(none, 1, 10), 0x808080u);            // the shadow side
+    EXPECT_EQ(At(none, 213, 10), 0xC0C0C0u);          // the face side
     EXPECT_EQ(At(Box(500, true), 0, 10), 0xFFFFFFu);  // a value change draws no frame
 }
 

@@ -42,7 +42,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
             if (!DrivePath(value)) return "--windows needs a DOS path with its drive: " + value;
             cl.windows = value;
         } else {
-            if (!DrivePath(value) || value.find('\\') == std::string::npos) return "--as needs a DOS path with its drive: " + value;
+            if (!DrivePath(value) || value.find('\\') == std::string::npos)
+                return "--as needs a DOS path with its drive: " + value;
             cl.ownPath = value;
         }
     }

@@ -11,11 +11,16 @@ namespace install {
 void ControlKey(ReaderContext &cx) {
     if (HandleBoxKey(cx, kOkBoxKey | kDiskBoxKey | kAbortBoxKey | kYesNoBoxKey)) return;
     InstallerState &st = cx.st;
-    if (cx.key == "INSTALLCAPTION") st.installCaption = cx.value;
-    else if (cx.key == "OPTIONSCAPTION") st.optionsCaption = cx.value;
-    else if (cx.key == "COPYINGCAPTION") st.copyingCaption = cx.value;
-    else if (cx.key == "MAINCAPTION") st.mainCaption = cx.value;
-    else if (cx.key == "PATHCAPTION") st.pathCaption = cx.value;
+    if (cx.key == "INSTALLCAPTION")
+        st.installCaption = cx.value;
+    else if (cx.key == "OPTIONSCAPTION")
+        st.optionsCaption = cx.value;
+    else if (cx.key == "COPYINGCAPTION")
+        st.copyingCaption = cx.value;
+    else if (cx.key == "MAINCAPTION")
+        st.mainCaption = cx.value;
+    else if (cx.key == "PATHCAPTION")
+        st.pathCaption = cx.value;
     else if (cx.key == "PATH") {
         std::string dir = cx.value;
         NormalizeDir(dir);

@@ -16,8 +16,7 @@ namespace {
 
 class CopyingDialog : public InstallerDialog, public Owner {
 public:
-    CopyingDialog(Installer &in, QWidget *owner)
-        : InstallerDialog(kCopyingDlg, owner, in.st.copyingCaption), in_(in) {
+    CopyingDialog(Installer &in, QWidget *owner) : InstallerDialog(kCopyingDlg, owner, in.st.copyingCaption), in_(in) {
         // A popup without a system menu.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::ApplicationModal);
@@ -61,7 +60,10 @@ private:
             in_.st.abort = true;
             return;
         }
-        if (in_.mainWindow) QTimer::singleShot(0, in_.mainWindow.data(), [w = in_.mainWindow] { if (w) w->close(); });
+        if (in_.mainWindow)
+            QTimer::singleShot(0, in_.mainWindow.data(), [w = in_.mainWindow] {
+                if (w) w->close();
+            });
         done(0);
     }
 

@@ -31,7 +31,9 @@ struct ScriptedUser {
             answers.pop_front();
             return a;
         }
-        return r.buttons == BoxButtons::YesNo ? BoxAnswer::Yes : r.buttons == BoxButtons::RetryCancel ? BoxAnswer::Retry : BoxAnswer::Ok;
+        return r.buttons == BoxButtons::YesNo         ? BoxAnswer::Yes
+               : r.buttons == BoxButtons::RetryCancel ? BoxAnswer::Retry
+                                                      : BoxAnswer::Ok;
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;
@@ -54,7 +56,8 @@ struct RecordingProgman : ProgramManager {
         commands.push_back(command);
         if (refuse.count(command) != 0) return false;
         const std::string create = "[CreateGroup(\"";
-        if (command.rfind(create, 0) == 0) groups.push_back(command.substr(create.size(), command.size() - create.size() - 3));
+        if (command.rfind(create, 0) == 0)
+            groups.push_back(command.substr(create.size(), command.size() - create.size() - 3));
         return true;
     }
     std::optional<std::string> Request(const std::string &item) override {

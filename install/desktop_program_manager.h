@@ -8,7 +8,8 @@ namespace install {
 
 class DesktopProgramManager : public ProgramManager {
 public:
-    DesktopProgramManager(const dos::DriveTable &drives, dos::MenuFolders folders) : menus_(drives, std::move(folders)) {}
+    DesktopProgramManager(const dos::DriveTable &drives, dos::MenuFolders folders)
+        : menus_(drives, std::move(folders)) {}
     bool WindowFound() override { return false; }
     bool OptionChecked() override { return false; }
     void ToggleOption() override {}

@@ -29,7 +29,9 @@ std::function<void(InstallerDialog &)> &DialogUser() {
 }
 
 QRect Pixels(int x, int y, int cx, int cy) {
-    return QRect(platform::DialogUnitsToPixelsX(x), platform::DialogUnitsToPixelsY(y), platform::DialogUnitsToPixelsX(cx),
+    return QRect(platform::DialogUnitsToPixelsX(x),
+                 platform::DialogUnitsToPixelsY(y),
+                 platform::DialogUnitsToPixelsX(cx),
                  platform::DialogUnitsToPixelsY(cy));
 }
 
@@ -61,7 +63,10 @@ QWidget *MakeControl(const ControlDef &c, QWidget *parent, InstallerDialog *dial
         w = b;
         break;
     }
-    case ControlKind::Icon: w = new QWidget(parent); w->hide(); break;
+    case ControlKind::Icon:
+        w = new QWidget(parent);
+        w->hide();
+        break;
     case ControlKind::Line: {
         auto *f = new QFrame(parent);
         f->setAutoFillBackground(true);

@@ -12,7 +12,18 @@ class QLabel;
 
 namespace install {
 
-enum class ControlKind { Text, RightText, DropList, DefaultButton, Button, Icon, Line, ListBox, UpperEdit, ProgressBox };
+enum class ControlKind {
+    Text,
+    RightText,
+    DropList,
+    DefaultButton,
+    Button,
+    Icon,
+    Line,
+    ListBox,
+    UpperEdit,
+    ProgressBox
+};
 
 struct ControlDef {
     ControlKind kind;
@@ -32,7 +43,10 @@ class InstallerDialog : public QDialog {
 public:
     InstallerDialog(const DialogDef &def, QWidget *mainWindow, const std::string &caption);
     QWidget *Control(int id) const;
-    template <class T> T *Get(int id) const { return dynamic_cast<T *>(Control(id)); }
+    template <class T>
+    T *Get(int id) const {
+        return dynamic_cast<T *>(Control(id));
+    }
     const char *Name() const { return name_; }
 
 protected:

@@ -26,7 +26,8 @@ std::string InsertThousands(std::string text) {
 }
 
 std::string KilobytesText(std::int64_t bytes) {
-    return InsertThousands(std::to_string(static_cast<long long>(std::llround(static_cast<double>(bytes) / kKilobyte))));
+    return InsertThousands(
+        std::to_string(static_cast<long long>(std::llround(static_cast<double>(bytes) / kKilobyte))));
 }
 
 std::string ComponentKilobytesText(std::int64_t bytes) {

@@ -8,8 +8,14 @@ namespace install {
 namespace {
 
 TEST(DialogNumbers, ThousandsKilobytesAndProgress) {
-    const struct { const char *in, *out; } groups[] = {
-        {"999", "999"}, {"1234", "1,234"}, {"1234567", "1,234,567"}, {"-123", "-123"}, {"-1234", "-1,234"}, {"ab1234", "ab1,234"}};
+    const struct {
+        const char *in, *out;
+    } groups[] = {{"999", "999"},
+                  {"1234", "1,234"},
+                  {"1234567", "1,234,567"},
+                  {"-123", "-123"},
+                  {"-1234", "-1,234"},
+                  {"ab1234", "ab1,234"}};
     for (const auto &g : groups) EXPECT_EQ(InsertThousands(g.in), g.out) << g.in;
     EXPECT_EQ(ComponentKilobytesText(300), "1");
     EXPECT_EQ(ComponentKilobytesText(1536), "2");
@@ -34,8 +40,20 @@ TEST(DialogNumbers, CentringStaysOnTheScreen) {
 
 TEST(CommandLine, OptionsAndTheirFaults) {
     const auto ok = [](std::vector<std::string> a) { return std::get<CommandLine>(ParseCommandLine(a)); };
-    const CommandLine cl = ok({"install", "/L", "--media", "/m/d1=QUANT_1", "--media", "/m/d2", "--drive", "d=/x=DATA",
-                               "--windows", "C:\\", "--as", "A:\\DISK1\\SETUP.EXE", "--shift", "extra"});
+    const CommandLine cl = ok({"install",
+                               "/L",
+                               "--media",
+                               "/m/d1=QUANT_1",
+                               "--media",
+                               "/m/d2",
+                               "--drive",
+                               "d=/x=DATA",
+                               "--windows",
+                               "C:\\",
+                               "--as",
+                               "A:\\DISK1\\SETUP.EXE",
+                               "--shift",
+                               "extra"});
     EXPECT_TRUE(cl.logging);
     ASSERT_EQ(cl.media.size(), 2u);
     EXPECT_EQ(cl.media[0].folder, "/m/d1");
@@ -48,9 +66,14 @@ TEST(CommandLine, OptionsAndTheirFaults) {
     for (const char *first : {"/l", "/L"}) EXPECT_TRUE(ok({"install", first}).logging);
     for (const char *first : {"/Log", "-L", "L", "/l "}) EXPECT_FALSE(ok({"install", first}).logging) << first;
     EXPECT_FALSE(ok({"install", "x", "/L"}).logging);
-    for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{
-             {"install", "--bogus"}, {"install", "--media"}, {"install", "--drive", "1=/x"}, {"install", "--drive", "C/x"},
-             {"install", "--windows", "\\WINDOWS"}, {"install", "--as", "INSTALL.EXE"}, {"install", "--media", "=L"}})
+    for (const std::vector<std::string> &bad :
+         std::vector<std::vector<std::string>>{{"install", "--bogus"},
+                                               {"install", "--media"},
+                                               {"install", "--drive", "1=/x"},
+                                               {"install", "--drive", "C/x"},
+                                               {"install", "--windows", "\\WINDOWS"},
+                                               {"install", "--as", "INSTALL.EXE"},
+                                               {"install", "--media", "=L"}})
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseCommandLine(bad))) << bad[1];
 }
 

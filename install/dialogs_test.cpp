@@ -138,7 +138,8 @@ TEST_F(DialogRig, TheDirectoryDialogChecksTypedFolders) {
 }
 
 TEST_F(DialogRig, ACloseRequestDuringTheMainPassOnlyStopsIt) {
-    tree.Put("a/INSTALL.INI", "[COMPONENTS]\r\n1=100,Files\r\n[Files]\r\nYESNOBOX=Ask,Go on?\r\nOKBOX=,not reached\r\n");
+    tree.Put("a/INSTALL.INI",
+             "[COMPONENTS]\r\n1=100,Files\r\n[Files]\r\nYESNOBOX=Ask,Go on?\r\nOKBOX=,not reached\r\n");
     in.st.components[1] = ComponentRec{1, "Files", true, 100};
     in.st.totalBytes = 100;
     QPointer<InstallerDialog> copying;
@@ -152,7 +153,9 @@ TEST_F(DialogRig, ACloseRequestDuringTheMainPassOnlyStopsIt) {
         return user.Answer(r);
     };
     RunCopyingDialog(in, &main);
-    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Ask|Go on?", "ZVK-Setup Installation Aborted|Do not use partly installed ZVK-Setup..."}));
+    EXPECT_EQ(user.Texts(),
+              (std::vector<std::string>{"Ask|Go on?",
+                                        "ZVK-Setup Installation Aborted|Do not use partly installed ZVK-Setup..."}));
     EXPECT_FALSE(in.st.running);
 }
 

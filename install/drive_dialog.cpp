@@ -36,7 +36,8 @@ void RunInstallDialog(Installer &in, QWidget *owner) {
         auto *combo = d.Get<QComboBox>(id);
         FillDriveCombo(in, combo, id);
         StoreDriveSelection(in, combo, id);
-        QObject::connect(combo, &QComboBox::currentIndexChanged, &d, [&in, combo, id] { StoreDriveSelection(in, combo, id); });
+        QObject::connect(
+            combo, &QComboBox::currentIndexChanged, &d, [&in, combo, id] { StoreDriveSelection(in, combo, id); });
     }
     in.st.dialogState = kEnd;
     const auto end = [&d, &in](int state) {

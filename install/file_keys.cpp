@@ -103,8 +103,10 @@ void FileKey(ReaderContext &cx) {
     const std::string &dir = cx.st.sourceDir;
     const bool root = dir == "\\" || IsRootForm(dir);
     const std::string source = UpperStr(root ? cx.value : dir.substr(0, dir.size() - 1) + cx.value);
-    if (!target.empty() && target.back() == '\\') CopySourceFiles(cx, source, target);
-    else CopySourceFile(cx, source, target);
+    if (!target.empty() && target.back() == '\\')
+        CopySourceFiles(cx, source, target);
+    else
+        CopySourceFile(cx, source, target);
 }
 
 }  // namespace install

@@ -74,8 +74,9 @@ TEST_F(Copying, MacroTargetsOwnDrivesAndBytesBefore) {
     Line("D:\\TOOLS\\X.EXE", "\\PROG.EXE");
     EXPECT_EQ(TestTree::Read(r.C("APP/PROG.EXE")), Data(1024, 'a'));
     EXPECT_EQ(TestTree::Read(r.tree / "d/TOOLS/X.EXE"), Data(1024, 'a'));
-    EXPECT_EQ(r.Log(), "Copy A:\\PROG.EXE to C:\\APP\\PROG.EXE Size = 1024 [0]\r\n"
-                       "Copy A:\\PROG.EXE to D:\\TOOLS\\X.EXE Size = 1024 [1024]\r\n");
+    EXPECT_EQ(r.Log(),
+              "Copy A:\\PROG.EXE to C:\\APP\\PROG.EXE Size = 1024 [0]\r\n"
+              "Copy A:\\PROG.EXE to D:\\TOOLS\\X.EXE Size = 1024 [1024]\r\n");
 }
 
 TEST_F(Copying, LongNamesAreCutToEightThree) {
@@ -107,8 +108,9 @@ TEST_F(Copying, AMissingSourceStopsTheInstallation) {
     Line("\\APP\\X.EXE", "\\none.exe");
     EXPECT_TRUE(r.st.abort);
     Line("\\APP\\", "\\*.ZZZ");
-    EXPECT_EQ(r.user.Texts(), (std::vector<std::string>{"File error|Cannot open source file, \\NONE.EXE",
-                                                        "File error|Cannot open source file, \\*.ZZZ"}));
+    EXPECT_EQ(r.user.Texts(),
+              (std::vector<std::string>{"File error|Cannot open source file, \\NONE.EXE",
+                                        "File error|Cannot open source file, \\*.ZZZ"}));
 }
 
 TEST_F(Copying, CancelStopsAfterTheCurrentBlock) {
@@ -164,7 +166,8 @@ TEST_F(DiskPrompt, TheRightDiskNeedsOnlyTheFirstBox) {
 }
 
 TEST_F(DiskPrompt, RetrySwapsInTheNextDiskAndAnEmptyDriveKeepsPrompting) {
-    r.drives.SetMedia({{r.tree / "a", "QUANT_1", true}, {r.tree / "missing", "", true}, {r.tree.Dir("a2"), "QUANTARA.DSK", true}});
+    r.drives.SetMedia(
+        {{r.tree / "a", "QUANT_1", true}, {r.tree / "missing", "", true}, {r.tree.Dir("a2"), "QUANTARA.DSK", true}});
     Prompt("QUANTARADSK,Disk 2,Insert disk 2");
     EXPECT_FALSE(r.st.abort);
     EXPECT_EQ(r.user.shown.size(), 3u);  // OK, then Retry twice: the empty drive was no match

@@ -37,8 +37,10 @@ struct InstallRun {
 
     static void Default(InstallerDialog &d) {
         const std::string name = d.Name();
-        if (name == "ZVKInstallDlg") d.Get<QPushButton>(kInstallButton)->click();
-        else if (name == "ZVKOptionDlg" || name == "ZVKPathDlg") d.Get<QPushButton>(kOkButton)->click();
+        if (name == "ZVKInstallDlg")
+            d.Get<QPushButton>(kInstallButton)->click();
+        else if (name == "ZVKOptionDlg" || name == "ZVKPathDlg")
+            d.Get<QPushButton>(kOkButton)->click();
     }
 
     std::string A(const std::string &rel) const { return tree / ("a1/" + rel); }
@@ -85,7 +87,8 @@ struct InstallRun {
     static std::map<std::string, std::string> Files(const std::string &root) {
         std::map<std::string, std::string> files;
         for (const auto &e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = dos::testing::TestTree::Read(e.path().string());
+            if (e.is_regular_file())
+                files[fs::relative(e.path(), root).string()] = dos::testing::TestTree::Read(e.path().string());
         return files;
     }
 };

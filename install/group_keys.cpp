@@ -69,8 +69,8 @@ void AddIcon(ReaderContext &cx, const std::string &group, std::string fields) {
     std::string workDir = fields;
     if (!workDir.empty() && workDir.back() == '\\') workDir.pop_back();
     if (!workDir.empty()) workDir = cx.st.targetDrive + workDir;
-    const std::string item = "[AddItem(\"" + command + "\",\"" + title + "\",\"" + icon + "\"," + index + ",,,\"" +
-                             workDir + "\",,)]";
+    const std::string item =
+        "[AddItem(\"" + command + "\",\"" + title + "\",\"" + icon + "\"," + index + ",,,\"" + workDir + "\",,)]";
     cx.Log("ADDICON=" + item);
     if (!ProgmanExecute(cx, item))
         GroupBox(cx, "Add Group Icon Error", "Could not execute " + item + " add icon command!");

@@ -29,8 +29,9 @@ TEST_F(Groups, AnExistingGroupIsMinimisedThenCreatedAgain) {
     r.progman.groups = {"Power Tools"};
     Line("ADDGROUP", "Tools");  // "Tools\r\n" is found inside "Power Tools\r\n"
     Line("ADDGROUP", "New");
-    EXPECT_EQ(r.progman.commands, (std::vector<std::string>{"[ShowGroup(\"Tools\",6)]", "[CreateGroup(\"Tools\")]",
-                                                            "[CreateGroup(\"New\")]"}));
+    EXPECT_EQ(
+        r.progman.commands,
+        (std::vector<std::string>{"[ShowGroup(\"Tools\",6)]", "[CreateGroup(\"Tools\")]", "[CreateGroup(\"New\")]"}));
     EXPECT_EQ(r.Log(), "ADDGROUP=[CreateGroup(\"Tools\")]\r\nADDGROUP=[CreateGroup(\"New\")]\r\n");
     EXPECT_EQ(r.st.currentGroup, "New");
 }
@@ -52,7 +53,8 @@ TEST_F(Groups, ItemsCarryTheTargetDrive) {
     Line("ADDICON", "Main,+DPROG.EXE,Program,+DPROG.EXE,0,+D");
     Line("ADDICON", "Main,+WNOTEPAD.EXE,Pad,,1,");
     Line("ADDICON", "Main,PROG.EXE");
-    EXPECT_EQ(r.progman.commands[1], "[AddItem(\"C:\\APP\\PROG.EXE\",\"Program\",\"C:\\APP\\PROG.EXE\",0,,,\"C:\\APP\",,)]");
+    EXPECT_EQ(r.progman.commands[1],
+              "[AddItem(\"C:\\APP\\PROG.EXE\",\"Program\",\"C:\\APP\\PROG.EXE\",0,,,\"C:\\APP\",,)]");
     EXPECT_EQ(r.progman.commands[3], "[AddItem(\"C:\\WINDOWS\\NOTEPAD.EXE\",\"Pad\",\"\",1,,,\"\",,)]");
     // Too few commas: the leading fields are empty and the remainder repeats as the directory.
     EXPECT_EQ(r.progman.commands[5], "[AddItem(\"\",\"\",\"\",,,,\"C:PROG.EXE\",,)]");
@@ -69,12 +71,13 @@ TEST_F(Groups, MissingGroupsAndItemsAndNoProgramManager) {
     r.st.ddeReady = false;
     Line("ADDGROUP", "Other");
     Line("ADDICON", "Other,\\X.EXE,X,,0,");
-    EXPECT_EQ(r.user.Texts(), (std::vector<std::string>{
-                                  "Install Group Icon Error|Nowhere group does not exist!",
-                                  "Install Group Error|Could not create Main group!",
-                                  "Install Group Error|Could not create Other group!",
-                                  "Install Group Icon Error|Other group does not exist!",
-                              }));
+    EXPECT_EQ(r.user.Texts(),
+              (std::vector<std::string>{
+                  "Install Group Icon Error|Nowhere group does not exist!",
+                  "Install Group Error|Could not create Main group!",
+                  "Install Group Error|Could not create Other group!",
+                  "Install Group Icon Error|Other group does not exist!",
+              }));
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ bool MakeFolders(const dos::DriveTable &drives, const dos::DosPath &path) {
 }
 
 BoxAnswer QtBox(const BoxRequest &r) {
-    QMessageBox::Icon icon = r.icon == BoxIcon::Information ? QMessageBox::Information
+    QMessageBox::Icon icon = r.icon == BoxIcon::Information   ? QMessageBox::Information
                              : r.icon == BoxIcon::Exclamation ? QMessageBox::Warning
                              : r.icon == BoxIcon::Question    ? QMessageBox::Question
                                                               : QMessageBox::NoIcon;
     const QMessageBox::StandardButtons buttons = r.buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                 : r.buttons == BoxButtons::RetryCancel ? QMessageBox::Retry | QMessageBox::Cancel
-                                                                                        : QMessageBox::Ok;
+                                                 : r.buttons == BoxButtons::RetryCancel
+                                                     ? QMessageBox::Retry | QMessageBox::Cancel
+                                                     : QMessageBox::Ok;
     QWidget *owner = r.owned ? QApplication::activeModalWidget() : nullptr;
     QMessageBox box(icon, ScreenText(r.caption), ScreenText(r.text), buttons, owner);
     box.setWindowModality(Qt::ApplicationModal);
@@ -58,7 +59,10 @@ BoxAnswer QtBox(const BoxRequest &r) {
     case QMessageBox::No: return BoxAnswer::No;
     case QMessageBox::Retry: return BoxAnswer::Retry;
     case QMessageBox::Cancel: return BoxAnswer::Cancel;
-    default: return r.buttons == BoxButtons::RetryCancel ? BoxAnswer::Cancel : r.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+    default:
+        return r.buttons == BoxButtons::RetryCancel ? BoxAnswer::Cancel
+               : r.buttons == BoxButtons::YesNo     ? BoxAnswer::No
+                                                    : BoxAnswer::Ok;
     }
 }
 
@@ -70,7 +74,8 @@ void SetProgmanOption(Installer &in) {
 }
 
 void RestoreProgmanOption(Installer &in) {
-    if (in.st.progmanOptionSwitched && in.sv.progman != nullptr && in.sv.progman->WindowFound()) in.sv.progman->ToggleOption();
+    if (in.st.progmanOptionSwitched && in.sv.progman != nullptr && in.sv.progman->WindowFound())
+        in.sv.progman->ToggleOption();
     in.st.progmanOptionSwitched = false;
 }
 
@@ -111,14 +116,16 @@ std::optional<std::string> SetUp(const CommandLine &cl, const Environment &env, 
         if (!in.drives.Map('C', driveC, "")) return "drive C: cannot be " + driveC;
     }
     if (cl.media.empty()) {
-        if (!in.drives.SetMedia({{std::filesystem::current_path(ec).string(), "", true}})) return "the current folder cannot be drive A:";
+        if (!in.drives.SetMedia({{std::filesystem::current_path(ec).string(), "", true}}))
+            return "the current folder cannot be drive A:";
     } else {
         std::vector<dos::Drive> disks;
         for (const HostFolder &f : cl.media) disks.push_back({f.folder, f.label, true});
         if (!in.drives.SetMedia(disks)) return "a media folder cannot be a drive (the host's root?)";
     }
     for (const auto &[letter, f] : cl.drives)
-        if (!in.drives.Map(letter, f.folder, f.label)) return std::string("drive ") + letter + ": cannot be " + f.folder;
+        if (!in.drives.Map(letter, f.folder, f.label))
+            return std::string("drive ") + letter + ": cannot be " + f.folder;
 
     // 1, 2: the Windows directory, made with an empty WIN.INI when it is not there.
     const std::optional<dos::DosPath> win = dos::ParsePath(cl.windows, 'C');
@@ -126,7 +133,8 @@ std::optional<std::string> SetUp(const CommandLine &cl, const Environment &env, 
     if (!MakeFolders(in.drives, *win)) return "the Windows directory cannot be made: " + cl.windows;
     dos::DosPath winIni = *win;
     winIni.parts.push_back("WIN.INI");
-    if (const std::optional<std::string> host = dos::HostPath(in.drives, winIni); host && access(host->c_str(), F_OK) != 0)
+    if (const std::optional<std::string> host = dos::HostPath(in.drives, winIni);
+        host && access(host->c_str(), F_OK) != 0)
         dos::CreateFresh(*host);
     st.winDir = UpperStr(cl.windows);
     if (st.winDir.back() != '\\') st.winDir += '\\';

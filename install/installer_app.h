@@ -14,8 +14,8 @@ namespace install {
 struct Environment {
     // The message boxes; empty: application-modal Qt boxes.
     std::function<BoxAnswer(const BoxRequest &)> box;
-    ProgramManager *progman = nullptr;   // null: the desktop menus
-    ProgramStarter *starter = nullptr;   // null: host programs
+    ProgramManager *progman = nullptr;         // null: the desktop menus
+    ProgramStarter *starter = nullptr;         // null: host programs
     std::function<void(int code)> endProgram;  // empty: the cleanup, then the end of the process
     dos::MenuFolders menus = dos::MenuFolders::FromEnvironment();
     std::string dataHome;  // where drive C: lies by default; empty: $XDG_DATA_HOME

@@ -55,7 +55,8 @@ std::function<void(InstallRun &)> TypeTargets(std::vector<std::string> typed) {
 std::vector<Attack> AllAttacks() {
     return {
         {"DotDotInScriptPathsStopsAtTheRoot",
-         "[COMPONENTS]\r\n1=1,F\r\n[DIRECTORIES]\r\nMKDIR=\\..\\..\\OUT\r\n[F]\r\n\\..\\..\\..\\ESC.TXT=\\..\\README.TXT\r\n",
+         "[COMPONENTS]\r\n1=1,F\r\n[DIRECTORIES]\r\nMKDIR=\\..\\..\\OUT\r\n[F]\r\n\\..\\..\\..\\ESC.TXT=\\..\\README."
+         "TXT\r\n",
          [](InstallRun &run) { run.tree.Put("a1/README.TXT", "r"); },
          [](InstallRun &run) {
              EXPECT_EQ(TestTree::Read(run.C("ESC.TXT")), "r");
@@ -83,7 +84,9 @@ std::vector<Attack> AllAttacks() {
              run.tree.Put("outside.txt", "secret");
              Link(run.tree / "outside.txt", run.A("LINK.TXT"));
          },
-         [](InstallRun &run) { EXPECT_EQ(Listing(run.C("ALL")), (std::vector<std::string>{"INSTALL.INI", "OK.TXT"})); }},
+         [](InstallRun &run) {
+             EXPECT_EQ(Listing(run.C("ALL")), (std::vector<std::string>{"INSTALL.INI", "OK.TXT"}));
+         }},
         {"APlantedLinkAtATargetIsReplacedNotFollowed",
          "[COMPONENTS]\r\n1=1,F\r\n[F]\r\n\\APP\\X.TXT=\\README.TXT\r\n",
          [](InstallRun &run) {
@@ -131,10 +134,12 @@ std::vector<Attack> AllAttacks() {
          },
          {"/L", "--as", "C:\\WINDOWS\\SETUP.EXE"}},
         {"CopiesAndBackupsNamingTheirOwnSourceLeaveIt",
-         "[COMPONENTS]\r\n1=1,F\r\n[F]\r\n\\SRC\\SELF.TXT=\\SELF.TXT\r\n[TEXT]\r\nBACKUP=\\SRC\\SELF.TXT,\\SRC\\self.txt\r\n",
+         "[COMPONENTS]\r\n1=1,F\r\n[F]\r\n\\SRC\\SELF.TXT=\\SELF.TXT\r\n[TEXT]\r\nBACKUP=\\SRC\\SELF.TXT,\\SRC\\self."
+         "txt\r\n",
          [](InstallRun &run) {
-             run.tree.Put("c/SRC/INSTALL.INI", "[COMPONENTS]\r\n1=1,F\r\n[F]\r\n\\SRC\\SELF.TXT=\\SELF.TXT\r\n"
-                                               "[TEXT]\r\nBACKUP=\\SRC\\SELF.TXT,\\SRC\\self.txt\r\n");
+             run.tree.Put("c/SRC/INSTALL.INI",
+                          "[COMPONENTS]\r\n1=1,F\r\n[F]\r\n\\SRC\\SELF.TXT=\\SELF.TXT\r\n"
+                          "[TEXT]\r\nBACKUP=\\SRC\\SELF.TXT,\\SRC\\self.txt\r\n");
              run.tree.Put("c/SRC/SELF.TXT", "keep me");
          },
          [](InstallRun &run) { EXPECT_EQ(TestTree::Read(run.C("SRC/SELF.TXT")), "keep me"); },
@@ -197,7 +202,8 @@ std::vector<Attack> AllAttacks() {
          "[COMPONENTS]\r\n1=$7FFFFFFF,A\r\n2=$7FFFFFFF,B\r\n",
          [](InstallRun &run) {
              run.inDialog = [](InstallerDialog &d, int count) {
-                 if (std::string(d.Name()) == "ZVKInstallDlg" && count == 0) return d.Get<QPushButton>(kOptionsButton)->click();
+                 if (std::string(d.Name()) == "ZVKInstallDlg" && count == 0)
+                     return d.Get<QPushButton>(kOptionsButton)->click();
                  if (std::string(d.Name()) == "ZVKOptionDlg") {
                      EXPECT_EQ(d.Get<QLabel>(kTotalSizeText)->text(), "4,194,304");
                  }
@@ -205,7 +211,8 @@ std::vector<Attack> AllAttacks() {
              };
          },
          [](InstallRun &run) {
-             EXPECT_NE(TestTree::Read(run.C("WINDOWS/INSTALL.LOG")).find("Size = 2147483647 Name = B"), std::string::npos);
+             EXPECT_NE(TestTree::Read(run.C("WINDOWS/INSTALL.LOG")).find("Size = 2147483647 Name = B"),
+                       std::string::npos);
          }},
         {"CloseRequestsDuringTheDialogsLeaveTheWindowsUp",
          "[DIRECTORIES]\r\nOKBOX=,Close now\r\nMKDIR=\\AFTER\r\n",
@@ -222,8 +229,9 @@ std::vector<Attack> AllAttacks() {
          },
          [](InstallRun &run) {
              EXPECT_FALSE(fs::is_directory(run.C("AFTER")));
-             EXPECT_EQ(run.user.Texts(), (std::vector<std::string>{
-                                             "|Close now", "ZVK-Setup Installation Aborted|Do not use partly installed ZVK-Setup..."}));
+             EXPECT_EQ(run.user.Texts(),
+                       (std::vector<std::string>{
+                           "|Close now", "ZVK-Setup Installation Aborted|Do not use partly installed ZVK-Setup..."}));
              const std::string log = TestTree::Read(run.C("WINDOWS/INSTALL.LOG"));
              EXPECT_EQ(log.substr(log.size() - 29), "\r\nInstallation aborted...\r\n\r\n");
          }},
@@ -244,7 +252,9 @@ TEST_P(Attacks, TheTrapHolds) {
     a.check(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Installer, Attacks, ::testing::ValuesIn(AllAttacks()),
+INSTANTIATE_TEST_SUITE_P(Installer,
+                         Attacks,
+                         ::testing::ValuesIn(AllAttacks()),
                          [](const ::testing::TestParamInfo<Attack> &info) { return std::string(info.param.name); });
 
 }  // namespace

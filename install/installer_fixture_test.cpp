@@ -21,56 +21,55 @@ using dos::testing::TestTree;
 using testing::InstallRun;
 namespace fs = std::filesystem;
 
-constexpr const char *kScript =
-    "[CONTROL]\r\n"
-    "INSTALLCAPTION=Quantara Setup\r\n"
-    "OPTIONSCAPTION=Quantara Options\r\n"
-    "COPYINGCAPTION=Installing Quantara\r\n"
-    "MAINCAPTION=Quantara Installation\r\n"
-    "PATHCAPTION=Quantara Directories\r\n"
-    "PATH=C:\\Quantara\r\n"
-    "SCREEN=normal\r\n"
-    "ABORTBOX=Setup stopped,Do not use a partly installed Quantara\r\n"
-    "OKBOX=Welcome,This installs Quantara ; a comment\r\n"
-    "[COMPONENTS]\r\n"
-    "0=$0C00,Program files\r\n"
-    "1=1024,Help files\r\n"
-    "2=$10,Samples\r\n"
-    "[DIRECTORIES]\r\n"
-    "MKDIR=+D\r\n"
-    "MKDIR=+DBIN\r\n"
-    "MKDIR=+WSUB\r\n"
-    "[Program files]\r\n"
-    "+DPROG.EXE=\\PROG.EX_\r\n"
-    "+D=\\*.DAT\r\n"
-    "+DTINY.TXT=\\TINY.TX_\r\n"
-    "D:\\DATA\\README.TXT=\\README.TXT\r\n"
-    "[Help files]\r\n"
-    "YESNOBOX=Help,Install the help files?\r\n"
-    "+DHELP.HLP=\\HELP.HLP\r\n"
-    "[Samples]\r\n"
-    "DISKBOX=QUANTARADSK,Disk 2,Insert disk 2\r\n"
-    "+DSAMPLE.DAT=\\SAMPLE.DA_\r\n"
-    "[GROUPS]\r\n"
-    "ADDGROUP=Quantara\r\n"
-    "ADDICON=Quantara,+DPROG.EXE,Quantara,+DQUANT.PNG,0,+D\r\n"
-    "ADDICON=Quantara,+DTINY.TXT,Read me,,0,\r\n"
-    "DELETEICON=Quantara,Old item\r\n"
-    "DELETEICON=Old group,Item\r\n"
-    "[TEXT]\r\n"
-    "BACKUP=\\AUTOEXEC.BAK,\\AUTOEXEC.BAT\r\n"
-    "ADD=\\AUTOEXEC.BAT,SET QUANTARA=+D\r\n"
-    "ADD=\\AUTOEXEC.BAT,PATH C:\\DOS\r\n"
-    "DELETE=\\AUTOEXEC.BAT,REM OLD\r\n"
-    "ADD=\\CONFIG.SYS,FILES=30\r\n"
-    "WRITEWININI=Quantara,Home,+D\r\n"
-    "WRITEWININI=Extensions,,x\r\n"
-    "WRITEMYINI=Settings,Dir,+D,+DQUANT.INI\r\n"
-    "[RUN]\r\n"
-    "WINEXEC=C:\\TOOLS\\RUNME.EXE +D,0\r\n"
-    "WINEXEC=+DPROG.EXE /setup,1\r\n"
-    "WINEXEC=C:\\TOOLS\\RUNME.EXE second,2\r\n"
-    "WINEXEC=X.EXE,3\r\n";
+constexpr const char *kScript = "[CONTROL]\r\n"
+                                "INSTALLCAPTION=Quantara Setup\r\n"
+                                "OPTIONSCAPTION=Quantara Options\r\n"
+                                "COPYINGCAPTION=Installing Quantara\r\n"
+                                "MAINCAPTION=Quantara Installation\r\n"
+                                "PATHCAPTION=Quantara Directories\r\n"
+                                "PATH=C:\\Quantara\r\n"
+                                "SCREEN=normal\r\n"
+                                "ABORTBOX=Setup stopped,Do not use a partly installed Quantara\r\n"
+                                "OKBOX=Welcome,This installs Quantara ; a comment\r\n"
+                                "[COMPONENTS]\r\n"
+                                "0=$0C00,Program files\r\n"
+                                "1=1024,Help files\r\n"
+                                "2=$10,Samples\r\n"
+                                "[DIRECTORIES]\r\n"
+                                "MKDIR=+D\r\n"
+                                "MKDIR=+DBIN\r\n"
+                                "MKDIR=+WSUB\r\n"
+                                "[Program files]\r\n"
+                                "+DPROG.EXE=\\PROG.EX_\r\n"
+                                "+D=\\*.DAT\r\n"
+                                "+DTINY.TXT=\\TINY.TX_\r\n"
+                                "D:\\DATA\\README.TXT=\\README.TXT\r\n"
+                                "[Help files]\r\n"
+                                "YESNOBOX=Help,Install the help files?\r\n"
+                                "+DHELP.HLP=\\HELP.HLP\r\n"
+                                "[Samples]\r\n"
+                                "DISKBOX=QUANTARADSK,Disk 2,Insert disk 2\r\n"
+                                "+DSAMPLE.DAT=\\SAMPLE.DA_\r\n"
+                                "[GROUPS]\r\n"
+                                "ADDGROUP=Quantara\r\n"
+                                "ADDICON=Quantara,+DPROG.EXE,Quantara,+DQUANT.PNG,0,+D\r\n"
+                                "ADDICON=Quantara,+DTINY.TXT,Read me,,0,\r\n"
+                                "DELETEICON=Quantara,Old item\r\n"
+                                "DELETEICON=Old group,Item\r\n"
+                                "[TEXT]\r\n"
+                                "BACKUP=\\AUTOEXEC.BAK,\\AUTOEXEC.BAT\r\n"
+                                "ADD=\\AUTOEXEC.BAT,SET QUANTARA=+D\r\n"
+                                "ADD=\\AUTOEXEC.BAT,PATH C:\\DOS\r\n"
+                                "DELETE=\\AUTOEXEC.BAT,REM OLD\r\n"
+                                "ADD=\\CONFIG.SYS,FILES=30\r\n"
+                                "WRITEWININI=Quantara,Home,+D\r\n"
+                                "WRITEWININI=Extensions,,x\r\n"
+                                "WRITEMYINI=Settings,Dir,+D,+DQUANT.INI\r\n"
+                                "[RUN]\r\n"
+                                "WINEXEC=C:\\TOOLS\\RUNME.EXE +D,0\r\n"
+                                "WINEXEC=+DPROG.EXE /setup,1\r\n"
+                                "WINEXEC=C:\\TOOLS\\RUNME.EXE second,2\r\n"
+                                "WINEXEC=X.EXE,3\r\n";
 
 std::string Program(std::size_t n) {
     std::string s;
@@ -156,21 +155,25 @@ TEST_F(Installation, FromChoiceToEnd) {
     };
     ASSERT_EQ(run.Run({"/L"}, Media()), 0);
 
-    EXPECT_EQ(run.dialogs, (std::vector<std::string>{"ZVKInstallDlg", "ZVKOptionDlg", "ZVKInstallDlg", "ZVKPathDlg", "ZVKCopyingDlg"}));
-    EXPECT_EQ(run.user.Texts(), (std::vector<std::string>{
-                                    "Welcome|This installs Quantara",
-                                    "File error|Could not create directory, C:C:\\WINDOWS\\SUB",
-                                    "Help|Install the help files?",
-                                    "Disk 2|Insert disk 2",
-                                    "Disk 2|Insert disk 2",
-                                    "Install Group Icon Error|Old group group does not exist!",
-                                }));
+    EXPECT_EQ(
+        run.dialogs,
+        (std::vector<std::string>{"ZVKInstallDlg", "ZVKOptionDlg", "ZVKInstallDlg", "ZVKPathDlg", "ZVKCopyingDlg"}));
+    EXPECT_EQ(run.user.Texts(),
+              (std::vector<std::string>{
+                  "Welcome|This installs Quantara",
+                  "File error|Could not create directory, C:C:\\WINDOWS\\SUB",
+                  "Help|Install the help files?",
+                  "Disk 2|Insert disk 2",
+                  "Disk 2|Insert disk 2",
+                  "Install Group Icon Error|Old group group does not exist!",
+              }));
     EXPECT_TRUE(run.user.shown[0].systemModal && !run.user.shown[0].owned);
 
     // The drives.
     const auto c = InstallRun::Files(run.C(""));
     const std::map<std::string, std::string> expectedC{
-        {"AUTOEXEC.BAT", "@ECHO OFF\r\nPATH C:\\DOS\r\n" + kLongLine + "\r\nSET TEMP=C:\\TEMP\r\nSET QUANTARA=\\QUANTARA\\\r\n"},
+        {"AUTOEXEC.BAT",
+         "@ECHO OFF\r\nPATH C:\\DOS\r\n" + kLongLine + "\r\nSET TEMP=C:\\TEMP\r\nSET QUANTARA=\\QUANTARA\\\r\n"},
         {"AUTOEXEC.BAK", kAutoexec},
         {"CONFIG.SYS", "FILES=30\r\n"},
         {"QUANTARA/PROG.EXE", prog},
@@ -184,55 +187,62 @@ TEST_F(Installation, FromChoiceToEnd) {
     };
     EXPECT_EQ(c, expectedC);  // no working copy, no .TMP, no hidden temporary left
     EXPECT_TRUE(fs::is_directory(run.C("QUANTARA/BIN")));
-    EXPECT_EQ(InstallRun::Files(run.tree / "d"), (std::map<std::string, std::string>{{"DATA/README.TXT", "Read me\r\n"}}));
+    EXPECT_EQ(InstallRun::Files(run.tree / "d"),
+              (std::map<std::string, std::string>{{"DATA/README.TXT", "Read me\r\n"}}));
 
     // The log, byte for byte.
-    const std::string log =
-        "\r\nProcessing control data...\r\n\r\n"
-        "ABORTBOX=Setup stopped,Do not use a partly installed Quantara\r\n"
-        "OKBOX=Welcome,This installs Quantara\r\n"
-        "\r\nProcessing component data...\r\n\r\n"
-        "Size =     3072 Name = Program files\r\n"
-        "Size =     1024 Name = Help files\r\n"
-        "Size =       16 Name = Samples\r\n"
-        "\r\n"
-        "\r\nProcessing directories...\r\n\r\n"
-        "MkDir = C:\\QUANTARA\r\n"
-        "MkDir = C:\\QUANTARA\\BIN\r\n"
-        "\r\nCopying [Program files] file section...\r\n\r\n"
-        "Copy A:\\PROG.EX_ to C:\\QUANTARA\\PROG.EXE Size = " + Size("a1/PROG.EX_") + " [0]\r\n"
-        "Copy A:\\HIDDEN.DAT to C:\\QUANTARA\\HIDDEN.DAT Size = 10 [2500]\r\n"
-        "Copy A:\\TINY.TX_ to C:\\QUANTARA\\TINY.TXT Size = " + Size("a1/TINY.TX_") + " [2510]\r\n"
-        "Copy A:\\README.TXT to D:\\DATA\\README.TXT Size = 9 [2515]\r\n"
-        "\r\nCopying [Help files] file section...\r\n\r\n"
-        "YESNOBOX=Help,Install the help files?\r\n"
-        "\r\nCopying [Samples] file section...\r\n\r\n"
-        "DISKBOX=QUANTARADSK,Disk 2,Insert disk 2\r\n"
-        "Copy A:\\SAMPLE.DA_ to C:\\QUANTARA\\SAMPLE.DAT Size = " + Size("a2/SAMPLE.DA_") + " [2524]\r\n"
-        "\r\nProcessing Program Manager groups...\r\n\r\n"
-        "ADDGROUP=[CreateGroup(\"Quantara\")]\r\n"
-        "ADDICON=[AddItem(\"C:\\QUANTARA\\PROG.EXE\",\"Quantara\",\"C:\\QUANTARA\\QUANT.PNG\",0,,,\"C:\\QUANTARA\",,)]\r\n"
-        "ADDICON=[AddItem(\"C:\\QUANTARA\\TINY.TXT\",\"Read me\",\"\",0,,,\"\",,)]\r\n"
-        "DELETEICON=[DeleteItem(\"Old item\")]\r\n"
-        "\r\nProcessing text files...\r\n\r\n"
-        "BACKUP=\\AUTOEXEC.BAK,\\AUTOEXEC.BAT\r\n"
-        "ADD=\\AUTOEXEC.BAT,SET QUANTARA=\\QUANTARA\\\r\n"
-        "Adding SET QUANTARA=\\QUANTARA\\ command to C:\\AUTOEXEC.BAT\r\n"
-        "ADD=\\AUTOEXEC.BAT,PATH C:\\DOS\r\n"
-        "PATH C:\\DOS command already in C:\\AUTOEXEC.BAT\r\n"
-        "DELETE=\\AUTOEXEC.BAT,REM OLD\r\n"
-        "Deleting REM OLD command from C:\\AUTOEXEC.BAT\r\n"
-        "ADD=\\CONFIG.SYS,FILES=30\r\n"
-        "Creating C:\\CONFIG.SYS\r\n"
-        "WRITEWININI=Quantara,Home,\\QUANTARA\\\r\n"
-        "WRITEWININI=Extensions,,x\r\n"
-        "WRITEMYINI=Settings,Dir,\\QUANTARA\\,\\QUANTARA\\QUANT.INI\r\n"
-        "\r\nProcessing run commands...\r\n\r\n"
-        "WINEXEC=C:\\TOOLS\\RUNME.EXE \\QUANTARA\\,0\r\n"
-        "WINEXEC=\\QUANTARA\\PROG.EXE /setup,1\r\n"
-        "WINEXEC=C:\\TOOLS\\RUNME.EXE second,2\r\n"
-        "WINEXEC=X.EXE,3\r\n"
-        "\r\nInstallation complete...\r\n\r\n";
+    const std::string log = "\r\nProcessing control data...\r\n\r\n"
+                            "ABORTBOX=Setup stopped,Do not use a partly installed Quantara\r\n"
+                            "OKBOX=Welcome,This installs Quantara\r\n"
+                            "\r\nProcessing component data...\r\n\r\n"
+                            "Size =     3072 Name = Program files\r\n"
+                            "Size =     1024 Name = Help files\r\n"
+                            "Size =       16 Name = Samples\r\n"
+                            "\r\n"
+                            "\r\nProcessing directories...\r\n\r\n"
+                            "MkDir = C:\\QUANTARA\r\n"
+                            "MkDir = C:\\QUANTARA\\BIN\r\n"
+                            "\r\nCopying [Program files] file section...\r\n\r\n"
+                            "Copy A:\\PROG.EX_ to C:\\QUANTARA\\PROG.EXE Size = " +
+                            Size("a1/PROG.EX_") +
+                            " [0]\r\n"
+                            "Copy A:\\HIDDEN.DAT to C:\\QUANTARA\\HIDDEN.DAT Size = 10 [2500]\r\n"
+                            "Copy A:\\TINY.TX_ to C:\\QUANTARA\\TINY.TXT Size = " +
+                            Size("a1/TINY.TX_") +
+                            " [2510]\r\n"
+                            "Copy A:\\README.TXT to D:\\DATA\\README.TXT Size = 9 [2515]\r\n"
+                            "\r\nCopying [Help files] file section...\r\n\r\n"
+                            "YESNOBOX=Help,Install the help files?\r\n"
+                            "\r\nCopying [Samples] file section...\r\n\r\n"
+                            "DISKBOX=QUANTARADSK,Disk 2,Insert disk 2\r\n"
+                            "Copy A:\\SAMPLE.DA_ to C:\\QUANTARA\\SAMPLE.DAT Size = " +
+                            Size("a2/SAMPLE.DA_") +
+                            " [2524]\r\n"
+                            "\r\nProcessing Program Manager groups...\r\n\r\n"
+                            "ADDGROUP=[CreateGroup(\"Quantara\")]\r\n"
+                            "ADDICON=[AddItem(\"C:\\QUANTARA\\PROG.EXE\",\"Quantara\",\"C:\\QUANTARA\\QUANT.PNG\",0,,,"
+                            "\"C:\\QUANTARA\",,)]\r\n"
+                            "ADDICON=[AddItem(\"C:\\QUANTARA\\TINY.TXT\",\"Read me\",\"\",0,,,\"\",,)]\r\n"
+                            "DELETEICON=[DeleteItem(\"Old item\")]\r\n"
+                            "\r\nProcessing text files...\r\n\r\n"
+                            "BACKUP=\\AUTOEXEC.BAK,\\AUTOEXEC.BAT\r\n"
+                            "ADD=\\AUTOEXEC.BAT,SET QUANTARA=\\QUANTARA\\\r\n"
+                            "Adding SET QUANTARA=\\QUANTARA\\ command to C:\\AUTOEXEC.BAT\r\n"
+                            "ADD=\\AUTOEXEC.BAT,PATH C:\\DOS\r\n"
+                            "PATH C:\\DOS command already in C:\\AUTOEXEC.BAT\r\n"
+                            "DELETE=\\AUTOEXEC.BAT,REM OLD\r\n"
+                            "Deleting REM OLD command from C:\\AUTOEXEC.BAT\r\n"
+                            "ADD=\\CONFIG.SYS,FILES=30\r\n"
+                            "Creating C:\\CONFIG.SYS\r\n"
+                            "WRITEWININI=Quantara,Home,\\QUANTARA\\\r\n"
+                            "WRITEWININI=Extensions,,x\r\n"
+                            "WRITEMYINI=Settings,Dir,\\QUANTARA\\,\\QUANTARA\\QUANT.INI\r\n"
+                            "\r\nProcessing run commands...\r\n\r\n"
+                            "WINEXEC=C:\\TOOLS\\RUNME.EXE \\QUANTARA\\,0\r\n"
+                            "WINEXEC=\\QUANTARA\\PROG.EXE /setup,1\r\n"
+                            "WINEXEC=C:\\TOOLS\\RUNME.EXE second,2\r\n"
+                            "WINEXEC=X.EXE,3\r\n"
+                            "\r\nInstallation complete...\r\n\r\n";
     EXPECT_EQ(TestTree::Read(run.C("WINDOWS/INSTALL.LOG")), log);
 
     // The programs: only mapped host executables run (the copied PROG.EXE is none).
@@ -251,25 +261,28 @@ TEST_F(Installation, FromChoiceToEnd) {
     EXPECT_EQ(xdg.count("data/desktop-directories/" + group + ".directory"), 1u);
     EXPECT_EQ(xdg.size(), 4u);
     int filenames = 0;
-    for (std::size_t at = xdg.at(menu).find("<Filename>"); at != std::string::npos; at = xdg.at(menu).find("<Filename>", at + 1)) {
+    for (std::size_t at = xdg.at(menu).find("<Filename>"); at != std::string::npos;
+         at = xdg.at(menu).find("<Filename>", at + 1)) {
         const std::size_t end = xdg.at(menu).find("</Filename>", at);
         EXPECT_EQ(xdg.count("data/applications/" + xdg.at(menu).substr(at + 10, end - at - 10)), 1u);
         ++filenames;
     }
     EXPECT_EQ(filenames, 2);
     EXPECT_EQ(std::system(("xmllint --noout --nonet '" + run.Xdg() + "/" + menu + "'").c_str()), 0);
-    const std::string item = xdg.at("data/applications/" + group + "-" + dos::MenuId("Quantara").substr(11) + ".desktop");
+    const std::string item =
+        xdg.at("data/applications/" + group + "-" + dos::MenuId("Quantara").substr(11) + ".desktop");
     EXPECT_NE(item.find("Exec=\"" + run.C("QUANTARA/PROG.EXE") + "\"\n"), std::string::npos);
     EXPECT_NE(item.find("Path=" + run.C("QUANTARA") + "\n"), std::string::npos);
     EXPECT_NE(item.find("Icon=" + run.C("QUANTARA/QUANT.PNG") + "\n"), std::string::npos);
 
     // The background: blue bands, the picture centred at the top with its shadow.
     ASSERT_FALSE(background.isNull());
-    const int band = (background.height() + kMenuBarHeight + kScrollBarHeight + kCaptionHeight + 2 * kSizingFrame) / kGradientBands;
+    const int band =
+        (background.height() + kMenuBarHeight + kScrollBarHeight + kCaptionHeight + 2 * kSizingFrame) / kGradientBands;
     const int x0 = (background.width() - 16) / 2;
     EXPECT_EQ(background.pixel(2, 2) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(background.pixel(2, 10 * band + 1) & 0xFFFFFF, static_cast<QRgb>(255 - 40));
-    EXPECT_EQ(background.pixel(x0, 0) & 0xFFFFFF, 0xFFFFFFu);      // black in the picture: white
+    EXPECT_EQ(background.pixel(x0, 0) & 0xFFFFFF, 0xFFFFFFu);       // black in the picture: white
     EXPECT_EQ(background.pixel(x0 + 12, 5) & 0xFFFFFF, 0x000000u);  // the shadow under the white half
     EXPECT_EQ(background.pixel(x0 + 14, 2) & 0xFFFFFF, 0x0000FFu);  // white in the picture: the band
     // The bar at the end of the copying: past the declared sizes, full.
@@ -301,22 +314,27 @@ TEST_F(Installation, CancelStopsWithTheAbortBox) {
     EXPECT_FALSE(TestTree::Exists(run.C("NEVER")));
     EXPECT_FALSE(TestTree::Exists(run.C("WINDOWS/INSTALL.INI")));
     const std::string log = TestTree::Read(run.C("WINDOWS/INSTALL.LOG"));
-    EXPECT_NE(log.find("Copying [Files] file section...\r\n\r\nOKBOX=Now,Press cancel\r\n\r\nInstallation aborted...\r\n\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        log.find(
+            "Copying [Files] file section...\r\n\r\nOKBOX=Now,Press cancel\r\n\r\nInstallation aborted...\r\n\r\n"),
+        std::string::npos);
 }
 
 TEST_F(Installation, APrePassOnlyScript) {
-    run.tree.Put("a1/INSTALL.INI", "[CONTROL]\r\nSCREEN=NODIALOG NOBACKGROUND NODITHER NOBITMAP\r\n"
-                                   "[COMPONENTS]\r\n1=$10,Only\r\n[DIRECTORIES]\r\nMKDIR=\\NEVER\r\n");
+    run.tree.Put("a1/INSTALL.INI",
+                 "[CONTROL]\r\nSCREEN=NODIALOG NOBACKGROUND NODITHER NOBITMAP\r\n"
+                 "[COMPONENTS]\r\n1=$10,Only\r\n[DIRECTORIES]\r\nMKDIR=\\NEVER\r\n");
     ASSERT_EQ(run.Run({"/L"}), 0);
     EXPECT_TRUE(run.dialogs.empty());
     EXPECT_FALSE(TestTree::Exists(run.C("NEVER")));
     EXPECT_EQ(TestTree::Read(run.C("WINDOWS/INSTALL.LOG")),
-              "\r\nProcessing control data...\r\n\r\n\r\nProcessing component data...\r\n\r\nSize =       16 Name = Only\r\n\r\n");
+              "\r\nProcessing control data...\r\n\r\n\r\nProcessing component data...\r\n\r\nSize =       16 Name = "
+              "Only\r\n\r\n");
 }
 
 TEST_F(Installation, AHiddenMainWindowStillRunsTheDialogs) {
-    run.tree.Put("a1/INSTALL.INI", "[CONTROL]\r\nSCREEN=NOBACKGROUND NODITHER NOBITMAP\r\n[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
+    run.tree.Put("a1/INSTALL.INI",
+                 "[CONTROL]\r\nSCREEN=NOBACKGROUND NODITHER NOBITMAP\r\n[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
     bool hidden = false;
     run.inDialog = [&](InstallerDialog &d, int) {
         hidden = run.current->mainWindow->isHidden();
@@ -338,14 +356,17 @@ TEST_F(Installation, ShiftAtStartDrawsNeitherGradientNorPicture) {
         InstallRun::Default(d);
     };
     ASSERT_EQ(run.Run({"--shift"}), 0);
-    EXPECT_FALSE(frameless);           // the plain maximised window with a caption
+    EXPECT_FALSE(frameless);              // the plain maximised window with a caption
     EXPECT_TRUE(run.user.shown.empty());  // the picture was never read
     EXPECT_TRUE(fs::is_directory(run.C("DONE")));
 }
 
 TEST_F(Installation, ProgramManagersOptionIsSwitchedOnAndBackOnlyWhenItWasOff) {
     run.tree.Put("a1/INSTALL.INI", "[DIRECTORIES]\r\nMKDIR=\\DONE\r\n");
-    const struct { bool window, checked; int toggles; } cases[] = {{true, false, 2}, {true, true, 0}, {false, false, 0}};
+    const struct {
+        bool window, checked;
+        int toggles;
+    } cases[] = {{true, false, 2}, {true, true, 0}, {false, false, 0}};
     for (const auto &c : cases) {
         testing::RecordingProgman pm;
         pm.window = c.window;
@@ -373,7 +394,8 @@ TEST_F(Installation, AMissingScriptEndsBeforeAnyWindow) {
     EXPECT_EQ(pm.toggles, 2);  // the early end still switches Program Manager's option back
     EXPECT_FALSE(pm.checked);
     EXPECT_TRUE(run.dialogs.empty());
-    EXPECT_EQ(run.user.Texts(), std::vector<std::string>{"File error|Bad or missing configuration working file, A:\\INSTALL.INI"});
+    EXPECT_EQ(run.user.Texts(),
+              std::vector<std::string>{"File error|Bad or missing configuration working file, A:\\INSTALL.INI"});
 }
 
 }  // namespace

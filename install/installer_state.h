@@ -18,9 +18,9 @@ struct ComponentRec {
 };
 
 struct InstallerState {
-    std::string ownDir;  // "A:\", with drive letter upper-cased and trailing backslash
-    std::string ownName; // "INSTALL"
-    std::string winDir;  // "C:\WINDOWS\"
+    std::string ownDir;       // "A:\", with drive letter upper-cased and trailing backslash
+    std::string ownName;      // "INSTALL"
+    std::string winDir;       // "C:\WINDOWS\"
     std::string targetDrive;  // "C:"
     std::string sourceDrive;  // "A:"
     std::string targetDir;    // in NormalizeDir form: "\APP\" or the root form "\\"

@@ -38,8 +38,10 @@ QImage MainWindow::Background() const {
 
 void MainWindow::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    if (in_.st.useGradient || in_.st.usePicture) p.drawImage(0, 0, Background());
-    else p.fillRect(rect(), palette().window());
+    if (in_.st.useGradient || in_.st.usePicture)
+        p.drawImage(0, 0, Background());
+    else
+        p.fillRect(rect(), palette().window());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
@@ -66,7 +68,8 @@ void ShowMainWindow(MainWindow &window, Installer &in) {
     QTimer::singleShot(0, &window, [&window, &in] {
         if (in.st.useDialogs) RunDialogs(in, &window);
         // Without dialogs and without a window to close there is nothing to wait for.
-        else if (window.isHidden()) window.close();
+        else if (window.isHidden())
+            window.close();
     });
 }
 

@@ -85,9 +85,11 @@ void SelectAllComponents(InstallerState &st, bool flag) {
 
 void RunOptionDialog(Installer &in, QWidget *owner) {
     InstallerDialog d(kOptionDlg, owner, in.st.optionsCaption);
-    const std::optional<std::uint64_t> free = dos::FreeBytes(in.drives, in.st.targetDrive.empty() ? 0 : in.st.targetDrive[0]);
-    d.Get<QLabel>(kFreeSpaceText)->setText(QString::fromStdString(KilobytesText(static_cast<std::int64_t>(
-        std::min<std::uint64_t>(free.value_or(0), static_cast<std::uint64_t>(INT64_MAX))))));
+    const std::optional<std::uint64_t> free =
+        dos::FreeBytes(in.drives, in.st.targetDrive.empty() ? 0 : in.st.targetDrive[0]);
+    d.Get<QLabel>(kFreeSpaceText)
+        ->setText(QString::fromStdString(KilobytesText(static_cast<std::int64_t>(
+            std::min<std::uint64_t>(free.value_or(0), static_cast<std::uint64_t>(INT64_MAX))))));
     FillComponentList(d, in.st);
     auto *list = d.Get<QListWidget>(kComponentList);
     list->setItemDelegate(new TabStopDelegate(list));

@@ -20,8 +20,10 @@ void ProgressBox::resizeEvent(QResizeEvent *) { FullPaint(); }
 
 void ProgressBox::SetValue(int value) {
     value_ = std::clamp(value, 0, kMaxProgress);
-    if (canvas_.size() != size()) FullPaint();
-    else PaintSizeBox(canvas_, rect(), value_, true);
+    if (canvas_.size() != size())
+        FullPaint();
+    else
+        PaintSizeBox(canvas_, rect(), value_, true);
     update();
 }
 

@@ -21,7 +21,9 @@ void RunDialogs(Installer &in, QWidget *owner) {
     }
     in.dialogsRunning = false;
     QPointer<QWidget> window = owner;
-    QTimer::singleShot(0, owner, [window] { if (window) window->close(); });
+    QTimer::singleShot(0, owner, [window] {
+        if (window) window->close();
+    });
 }
 
 }  // namespace install

@@ -42,7 +42,8 @@ void LogSection(ReaderContext &cx, const std::string &text) {
 void SelectSection(ReaderContext &cx, const std::string &header) {
     const std::string upper = UpperStr(header);
     const bool pre = cx.st.prePass;
-    for (const SectionRule &rule : pre ? std::span<const SectionRule>(kPrePassSections) : std::span<const SectionRule>(kMainPassSections)) {
+    for (const SectionRule &rule :
+         pre ? std::span<const SectionRule>(kPrePassSections) : std::span<const SectionRule>(kMainPassSections)) {
         if (upper.find(rule.contains) == std::string::npos) continue;
         cx.state = rule.state;
         LogSection(cx, rule.logText);
@@ -62,7 +63,9 @@ void SelectSection(ReaderContext &cx, const std::string &header) {
         LogSection(cx, "Copying " + header + " file section...");
         if (cx.ShowProgress() && cx.componentId != 0) {
             const std::size_t open = header.find('['), close = header.find(']');
-            cx.owner->SetItemText(cx.componentId, header.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+            cx.owner->SetItemText(
+                cx.componentId,
+                header.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
         }
         return;
     }

@@ -7,9 +7,9 @@
 namespace install {
 namespace {
 
+using dos::testing::TestTree;
 using testing::CoreRig;
 using testing::ProgramEnd;
-using dos::testing::TestTree;
 
 struct Owned : Owner {
     std::map<int, std::string> items;
@@ -51,10 +51,11 @@ TEST(PrePass, ControlAndComponentsAreRead) {
     EXPECT_EQ(r.st.components[4].name, "Tools");
     EXPECT_EQ(r.st.components[5].number, 0);  // [GROUPS] stopped the pass
     EXPECT_EQ(r.st.totalBytes, 2048 + 1024 + 1024);
-    EXPECT_EQ(r.Log(), "\r\nProcessing control data...\r\n\r\nABORTBOX=Stopped,Do not use it\r\n"
-                       "\r\nProcessing component data...\r\n\r\nSize =     2048 Name = Program\r\n"
-                       "Size =     1024 Name = Help files\r\nSize =     1024 Name = Fonts\r\n"
-                       "Size =        0 Name = Tools\r\n\r\n");
+    EXPECT_EQ(r.Log(),
+              "\r\nProcessing control data...\r\n\r\nABORTBOX=Stopped,Do not use it\r\n"
+              "\r\nProcessing component data...\r\n\r\nSize =     2048 Name = Program\r\n"
+              "Size =     1024 Name = Help files\r\nSize =     1024 Name = Fonts\r\n"
+              "Size =        0 Name = Tools\r\n\r\n");
 }
 
 TEST(PrePass, MoreThanTwentyComponentsStayInTheTable) {
@@ -81,7 +82,8 @@ TEST(PrePass, WithoutLoggingNoLogIsMadeOrChanged) {
 TEST(PrePass, AMissingScriptEndsWithTheWorkingFileBox) {
     CoreRig r;
     EXPECT_EQ(EndCode([&] { ReadControlData(r.st, r.sv, r.cleanup); }), 0);
-    EXPECT_EQ(r.user.Texts(), std::vector<std::string>{"File error|Bad or missing configuration working file, A:\\INSTALL.INI"});
+    EXPECT_EQ(r.user.Texts(),
+              std::vector<std::string>{"File error|Bad or missing configuration working file, A:\\INSTALL.INI"});
 }
 
 TEST(PrePass, ALogThatCannotBeOpenedEndsTheProgram) {
@@ -90,7 +92,8 @@ TEST(PrePass, ALogThatCannotBeOpenedEndsTheProgram) {
     r.Script("[CONTROL]\r\n");
     r.tree.Dir("c/WINDOWS/INSTALL.LOG/x");  // a folder of the log's name cannot be replaced
     EXPECT_EQ(EndCode([&] { ReadControlData(r.st, r.sv, r.cleanup); }), 0);
-    EXPECT_EQ(r.user.Texts(), std::vector<std::string>{"File error|Could not open logging file, C:\\WINDOWS\\INSTALL.LOG"});
+    EXPECT_EQ(r.user.Texts(),
+              std::vector<std::string>{"File error|Could not open logging file, C:\\WINDOWS\\INSTALL.LOG"});
 }
 
 TEST(PrePass, ADiskPromptCancelledStopsThePass) {
@@ -122,11 +125,12 @@ TEST_F(MainPass, SectionsByNameAndTheWorkingCopyErased) {
     EXPECT_FALSE(TestTree::Exists(r.C("WINDOWS/INSTALL.INI")));
     EXPECT_EQ(owner.items[203], "Program files");
     EXPECT_GE(owner.pumps, 10);
-    EXPECT_EQ(r.Log(), "\r\nProcessing component data...\r\n\r\nSize =       10 Name = Program files\r\n"
-                       "Size =       10 Name = Off\r\n\r\n"
-                       "\r\nCopying [Program files] file section...\r\n\r\nOKBOX=,yes\r\n"
-                       "\r\nProcessing directories...\r\n\r\nMkDir = C:\\DIR\r\n"
-                       "\r\nInstallation complete...\r\n\r\n");
+    EXPECT_EQ(r.Log(),
+              "\r\nProcessing component data...\r\n\r\nSize =       10 Name = Program files\r\n"
+              "Size =       10 Name = Off\r\n\r\n"
+              "\r\nCopying [Program files] file section...\r\n\r\nOKBOX=,yes\r\n"
+              "\r\nProcessing directories...\r\n\r\nMkDir = C:\\DIR\r\n"
+              "\r\nInstallation complete...\r\n\r\n");
 }
 
 TEST_F(MainPass, DirectoriesAndTheirFailures) {
@@ -138,11 +142,12 @@ TEST_F(MainPass, DirectoriesAndTheirFailures) {
     EXPECT_TRUE(TestTree::Exists(r.C("APP/SUB")));
     EXPECT_TRUE(TestTree::Exists(r.C("ESCAPE")));  // ".." stops at the drive's root
     EXPECT_FALSE(TestTree::Exists(r.tree / "ESCAPE"));
-    EXPECT_EQ(r.user.Texts(), (std::vector<std::string>{
-                                  "File error|Could not create directory, C:\\FILE",
-                                  "File error|Could not create directory, C:C:\\WINDOWS\\SUB",
-                                  "File error|Could not create directory, C:\\NO\\DEEP",
-                              }));
+    EXPECT_EQ(r.user.Texts(),
+              (std::vector<std::string>{
+                  "File error|Could not create directory, C:\\FILE",
+                  "File error|Could not create directory, C:C:\\WINDOWS\\SUB",
+                  "File error|Could not create directory, C:\\NO\\DEEP",
+              }));
 }
 
 TEST_F(MainPass, NoSkipsTheRestOfItsSectionOnly) {
@@ -168,7 +173,8 @@ TEST_F(MainPass, TheScriptStartedFromTheWindowsFolderIsItsOwnWorkingCopy) {
 
 TEST_F(MainPass, AMissingScriptEndsWithTheInputFileBoxAndLeavesNoWorkingCopy) {
     EXPECT_EQ(EndCode([&] { RunScript(r.st, r.sv, r.cleanup, &owner, {201, 202, 203}); }), 0);
-    EXPECT_EQ(r.user.Texts(), std::vector<std::string>{"File error|Bad or missing configuration input file, A:\\INSTALL.INI"});
+    EXPECT_EQ(r.user.Texts(),
+              std::vector<std::string>{"File error|Bad or missing configuration input file, A:\\INSTALL.INI"});
 }
 
 TEST_F(MainPass, AnEndInsideThePassStillErasesTheWorkingCopy) {

@@ -51,14 +51,22 @@ TEST(ScriptText, FieldsWithTooFewCommasRepeatTheRemainder) {
 }
 
 TEST(ScriptText, MacrosAndTheDirectoryNormalForm) {
-    const struct { const char *in, *out; } dirs[] = {
-        {"C:\\APP", "\\APP\\"}, {"APP\\BIN", "\\APP\\BIN\\"}, {"", "\\\\"}, {"C:", "\\\\"}, {"\\", "\\\\"}, {"\\X\\", "\\X\\"}};
+    const struct {
+        const char *in, *out;
+    } dirs[] = {{"C:\\APP", "\\APP\\"},
+                {"APP\\BIN", "\\APP\\BIN\\"},
+                {"", "\\\\"},
+                {"C:", "\\\\"},
+                {"\\", "\\\\"},
+                {"\\X\\", "\\X\\"}};
     for (const auto &d : dirs) {
         std::string t = d.in;
         NormalizeDir(t);
         EXPECT_EQ(t, d.out) << d.in;
     }
-    const struct { const char *in, *target, *out; } macros[] = {
+    const struct {
+        const char *in, *target, *out;
+    } macros[] = {
         {"+DPROG.EXE", "\\APP\\", "\\APP\\PROG.EXE"},
         {"+DX +DY +WZ +W", "\\APP\\", "\\APP\\X +DY C:\\WINDOWS\\Z +W"},
         {"+DX", "\\\\", "\\X"},
@@ -79,9 +87,15 @@ TEST(ScriptText, NumbersOfTheComponentLines) {
     EXPECT_EQ(ConvertInteger("$FFFFFFFF"), -1);
     for (const char *bad : {"", "A", "12AB", "1 ", "$", "-", "4294967296", "2147483648"})
         EXPECT_FALSE(ConvertInteger(bad).has_value()) << bad;
-    const struct { const char *value; std::int32_t size; const char *name; } lines[] = {
-        {"$400,Help files", 1024, "Help files"}, {"1024,,Fonts,,", 1024, "Fonts"},
-        {"12AB,Tools", 0, "Tools"},              {"  2048 , Program", 2048, "Program"},
+    const struct {
+        const char *value;
+        std::int32_t size;
+        const char *name;
+    } lines[] = {
+        {"$400,Help files", 1024, "Help files"},
+        {"1024,,Fonts,,", 1024, "Fonts"},
+        {"12AB,Tools", 0, "Tools"},
+        {"  2048 , Program", 2048, "Program"},
         {",,,", 0, ""},
     };
     for (const auto &l : lines) {

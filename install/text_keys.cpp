@@ -29,7 +29,10 @@ std::optional<std::string> OptionalText(const std::string &text) {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-void WriteIni(ReaderContext &cx, const std::string &dosPath, const std::string &section, const std::string &key,
+void WriteIni(ReaderContext &cx,
+              const std::string &dosPath,
+              const std::string &section,
+              const std::string &key,
               const std::string &value) {
     const std::optional<std::string> host = cx.HostPath(dosPath);
     if (!host) return;
@@ -58,8 +61,8 @@ std::vector<TextLine> SplitLines(const std::string &data) {
     return lines;
 }
 
-void CreateTextFile(ReaderContext &cx, const std::string &path, const std::string &host, const std::string &line,
-                    EditMode mode) {
+void CreateTextFile(
+    ReaderContext &cx, const std::string &path, const std::string &host, const std::string &line, EditMode mode) {
     cx.Log("Creating " + path);
     dos::HostFile file = dos::CreateFresh(host);
     if (!file.Open()) {
@@ -82,15 +85,17 @@ std::string NameAndExtension(const std::string &file) {
     return result;
 }
 
-void EditTextFile(ReaderContext &cx, const std::string &dir, const std::string &file, const std::string &line,
-                  EditMode mode) {
+void EditTextFile(
+    ReaderContext &cx, const std::string &dir, const std::string &file, const std::string &line, EditMode mode) {
     const std::string path = dir + NameAndExtension(file);
     const std::optional<std::string> host = cx.HostPath(path);
     std::string data;
     const int readError = host ? dos::ReadWhole(*host, data) : ENOENT;
     if (readError == ENOENT) {
-        if (host) CreateTextFile(cx, path, *host, line, mode);
-        else cx.Log("Could not create " + path);
+        if (host)
+            CreateTextFile(cx, path, *host, line, mode);
+        else
+            cx.Log("Could not create " + path);
         return;
     }
     if (readError != 0) {

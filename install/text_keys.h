@@ -15,8 +15,8 @@ void TextKey(ReaderContext &cx);
 void RunKey(ReaderContext &cx);
 
 // Adds or deletes one line in the file of that name (its own directory dropped) in `dir`.
-void EditTextFile(ReaderContext &cx, const std::string &dir, const std::string &file, const std::string &line,
-                  EditMode mode);
+void EditTextFile(
+    ReaderContext &cx, const std::string &dir, const std::string &file, const std::string &line, EditMode mode);
 
 // The name and extension of a file field, cut to 8 and 3 characters: "\X\AUTOEXEC.BAT" -> "AUTOEXEC.BAT".
 std::string NameAndExtension(const std::string &file);

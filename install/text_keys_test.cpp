@@ -24,23 +24,28 @@ struct TextEdits : ::testing::Test {
     void Line(const std::string &key, const std::string &value) {
         cx.key = key;
         cx.value = value;
-        if (key == "WINEXEC") RunKey(cx);
-        else TextKey(cx);
+        if (key == "WINEXEC")
+            RunKey(cx);
+        else
+            TextKey(cx);
     }
 };
 
 TEST_F(TextEdits, AddAppendsUnlessPresentAndDeleteRemovesEveryCopy) {
     const std::string longLine(300, 'L');
-    r.tree.Put("c/AUTOEXEC.BAT", "@ECHO OFF\r\nSET APPDIR=\\APP\\\r\nREM X\r\n" + longLine + "\r\nREM X\r\nPATH C:\\DOS");
+    r.tree.Put("c/AUTOEXEC.BAT",
+               "@ECHO OFF\r\nSET APPDIR=\\APP\\\r\nREM X\r\n" + longLine + "\r\nREM X\r\nPATH C:\\DOS");
     Line("ADD", "\\AUTOEXEC.BAT,SET APPDIR=+D");
     Line("DELETE", "AUTOEXEC.BAT,REM X");
     Line("ADD", "+WAUTOEXEC.BAT,SET NEW=1");  // the file's own directory is dropped
-    EXPECT_EQ(TestTree::Read(r.C("AUTOEXEC.BAT")), "@ECHO OFF\r\nSET APPDIR=\\APP\\\r\n" + longLine + "\r\nPATH C:\\DOS\r\nSET NEW=1\r\n");
-    EXPECT_EQ(r.Log(), "ADD=\\AUTOEXEC.BAT,SET APPDIR=\\APP\\\r\n"
-                       "SET APPDIR=\\APP\\ command already in C:\\AUTOEXEC.BAT\r\n"
-                       "DELETE=AUTOEXEC.BAT,REM X\r\n"
-                       "Deleting REM X command from C:\\AUTOEXEC.BAT\r\nDeleting REM X command from C:\\AUTOEXEC.BAT\r\n"
-                       "ADD=C:\\WINDOWS\\AUTOEXEC.BAT,SET NEW=1\r\nAdding SET NEW=1 command to C:\\AUTOEXEC.BAT\r\n");
+    EXPECT_EQ(TestTree::Read(r.C("AUTOEXEC.BAT")),
+              "@ECHO OFF\r\nSET APPDIR=\\APP\\\r\n" + longLine + "\r\nPATH C:\\DOS\r\nSET NEW=1\r\n");
+    EXPECT_EQ(r.Log(),
+              "ADD=\\AUTOEXEC.BAT,SET APPDIR=\\APP\\\r\n"
+              "SET APPDIR=\\APP\\ command already in C:\\AUTOEXEC.BAT\r\n"
+              "DELETE=AUTOEXEC.BAT,REM X\r\n"
+              "Deleting REM X command from C:\\AUTOEXEC.BAT\r\nDeleting REM X command from C:\\AUTOEXEC.BAT\r\n"
+              "ADD=C:\\WINDOWS\\AUTOEXEC.BAT,SET NEW=1\r\nAdding SET NEW=1 command to C:\\AUTOEXEC.BAT\r\n");
 }
 
 TEST_F(TextEdits, MissingFilesAreMadeUnreadableOnesLeftAlone) {
@@ -55,8 +60,11 @@ TEST_F(TextEdits, MissingFilesAreMadeUnreadableOnesLeftAlone) {
     Line("ADD", "\\FOLDER.BAT,X");
     EXPECT_EQ(TestTree::Read(r.tree / "outside"), "secret\r\n");
     EXPECT_TRUE(std::filesystem::is_symlink(r.C("LINKED.BAT")));
-    EXPECT_EQ(r.Log(), "ADD=\\CONFIG.SYS,FILES=30\r\nCreating C:\\CONFIG.SYS\r\nDELETE=\\EMPTY.TXT,X\r\nCreating C:\\EMPTY.TXT\r\n"
-                       "ADD=\\LINKED.BAT,X\r\nCould not create C:\\LINKED.BAT\r\nADD=\\FOLDER.BAT,X\r\nCould not create C:\\FOLDER.BAT\r\n");
+    EXPECT_EQ(
+        r.Log(),
+        "ADD=\\CONFIG.SYS,FILES=30\r\nCreating C:\\CONFIG.SYS\r\nDELETE=\\EMPTY.TXT,X\r\nCreating C:\\EMPTY.TXT\r\n"
+        "ADD=\\LINKED.BAT,X\r\nCould not create C:\\LINKED.BAT\r\nADD=\\FOLDER.BAT,X\r\nCould not create "
+        "C:\\FOLDER.BAT\r\n");
 }
 
 TEST_F(TextEdits, AnExistingTmpFileIsNeverTouched) {

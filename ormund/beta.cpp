@@ -117,8 +117,7 @@ ormund::BetaTails clamped(double lower, double upper) {
 // stepLimit): the classic fixed 100 steps gave up at a = b = 1e5. A failure returns 1.0 with
 // its message recorded.
 double betacf(double a, double b, double x) {
-    if (!(a > 0.0) || !(b > 0.0) || !(x >= 0.0 && x <= 1.0))
-        return ormund::seterror("BETACF: Invalid arguments");
+    if (!(a > 0.0) || !(b > 0.0) || !(x >= 0.0 && x <= 1.0)) return ormund::seterror("BETACF: Invalid arguments");
     const Fraction cf = fraction(a, b, x);
     return cf.failure ? ormund::seterror(cf.failure) : cf.value;
 }

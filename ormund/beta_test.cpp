@@ -12,9 +12,9 @@ namespace {
 
 using ormund::errorState;
 using ormund::testing::callClean;
-using ormund::testing::loadRef;
 using ormund::testing::kGammaTolerance;
 using ormund::testing::kTenDecimals;
+using ormund::testing::loadRef;
 using ormund::testing::near;
 
 TEST(Gammln, AgreesWithReference) {
@@ -56,10 +56,13 @@ TEST(SmallShapes, DistributionFunctionsAgreeWithReference) {
     for (const auto &r : rows) {
         bool failed = true;
         const int fn = static_cast<int>(r["fn"]);
-        const double y = callClean([&] {
-            return fn == 0 ? betai(r["a1"], r["a2"], r["a3"])
-                 : fn == 1 ? probchi(r["a1"], r["a2"]) : probf(r["a1"], r["a2"], r["a3"]);
-        }, &failed);
+        const double y = callClean(
+            [&] {
+                return fn == 0   ? betai(r["a1"], r["a2"], r["a3"])
+                       : fn == 1 ? probchi(r["a1"], r["a2"])
+                                 : probf(r["a1"], r["a2"], r["a3"]);
+            },
+            &failed);
         EXPECT_FALSE(failed) << r.describe();
         EXPECT_TRUE(near(y, r["p"], fn == 1 ? kGammaTolerance : kTenDecimals, 0)) << r.describe();
     }
@@ -97,7 +100,9 @@ TEST(Betai, EdgeValues) {
 // Past a + b = 1e10 the prefactor's log-gamma terms cancel to fewer digits than a result shows
 // (probt(1, 1e15) came out as 2.28): a reported failure instead. The ends stay exact.
 TEST(Betai, ShapesTooLargeForThePrefactorAreReported) {
-    struct Case { double a, b, x; };
+    struct Case {
+        double a, b, x;
+    };
     const Case cases[] = {{0.5, 1e12, 1e-10}, {1e11, 3, 0.5}, {6e9, 6e9, 0.5}};
     for (const Case &c : cases) {
         bool failed = false;
@@ -123,7 +128,10 @@ TEST(Betai, XOutsideTheUnitIntervalIsBadX) {
 }
 
 TEST(Betacf, FailuresAreReportedNeverDividedThrough) {
-    struct Case { double a, b, x; const char *message; };
+    struct Case {
+        double a, b, x;
+        const char *message;
+    };
     const Case cases[] = {
         {0.0, 2.0, 0.5, "BETACF: Invalid arguments"},   // qap − 2 vanishes at the first step
         {-1.0, 2.0, 0.5, "BETACF: Invalid arguments"},  // a + 1 = 0 divides the start

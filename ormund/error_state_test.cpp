@@ -52,9 +52,15 @@ TEST(ErrorState, EachThreadStartsClean) {
 }
 
 TEST(SafeLog, LogForPositiveElseMinusLargestDouble) {
-    struct Case { double x, expected; };
-    const Case cases[] = {{1.0, 0.0}, {std::exp(2.5), 2.5}, {1e-300, std::log(1e-300)},
-                          {0.0, -DBL_MAX}, {-3.0, -DBL_MAX}, {NAN, -DBL_MAX}};
+    struct Case {
+        double x, expected;
+    };
+    const Case cases[] = {{1.0, 0.0},
+                          {std::exp(2.5), 2.5},
+                          {1e-300, std::log(1e-300)},
+                          {0.0, -DBL_MAX},
+                          {-3.0, -DBL_MAX},
+                          {NAN, -DBL_MAX}};
     for (const Case &c : cases) EXPECT_DOUBLE_EQ(ormund::safelog(c.x), c.expected) << c.x;
 }
 

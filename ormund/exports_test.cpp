@@ -28,18 +28,16 @@ struct Export {
 
 // The library's interface table: every export with its ordinal.
 const Export kExports[] = {
-    {1, "WEP"},        {2, "gammln"},     {3, "gammp"},      {4, "ncbeta"},     {5, "betai"},
-    {6, "ncf"},        {7, "probf"},      {8, "probnormi"},  {9, "probnorm"},   {10, "ncfinv"},
-    {11, "ncbetainv"}, {12, "probfi"},    {13, "nct"},       {14, "probt"},     {15, "probti"},
-    {16, "ncti"},      {17, "ncgamma"},   {18, "probchi"},   {19, "ncchi"},     {20, "ncgammai"},
-    {21, "ncchii"},    {22, "probchii"},  {23, "nsamps_t"},  {24, "power_t"},   {25, "nsamps_z"},
-    {26, "power_z"},   {27, "getN"},      {28, "getPower"},  {29, "Probnorm"},  {30, "Probnormi"},
-    {31, "Nct"},       {32, "Probt"},     {33, "Probti"},    {34, "Ncti"},      {35, "Ncgamma"},
-    {36, "Probchi"},   {37, "Ncchi"},     {38, "Ncgammai"},  {39, "Ncchii"},    {40, "Probchii"},
-    {41, "Probf"},     {42, "Probfi"},    {43, "Ncf"},       {44, "Ncfinv"},    {45, "Betai"},
-    {46, "Ncbetainv"}, {47, "Nsamps_t"},  {48, "Power_t"},   {49, "Nsamps_z"},  {50, "Power_z"},
-    {51, "GetN"},      {52, "GetPower"},  {53, "betacf"},    {54, "cinv0"},     {55, "gcf"},
-    {56, "gser"},
+    {1, "WEP"},       {2, "gammln"},    {3, "gammp"},    {4, "ncbeta"},     {5, "betai"},      {6, "ncf"},
+    {7, "probf"},     {8, "probnormi"}, {9, "probnorm"}, {10, "ncfinv"},    {11, "ncbetainv"}, {12, "probfi"},
+    {13, "nct"},      {14, "probt"},    {15, "probti"},  {16, "ncti"},      {17, "ncgamma"},   {18, "probchi"},
+    {19, "ncchi"},    {20, "ncgammai"}, {21, "ncchii"},  {22, "probchii"},  {23, "nsamps_t"},  {24, "power_t"},
+    {25, "nsamps_z"}, {26, "power_z"},  {27, "getN"},    {28, "getPower"},  {29, "Probnorm"},  {30, "Probnormi"},
+    {31, "Nct"},      {32, "Probt"},    {33, "Probti"},  {34, "Ncti"},      {35, "Ncgamma"},   {36, "Probchi"},
+    {37, "Ncchi"},    {38, "Ncgammai"}, {39, "Ncchii"},  {40, "Probchii"},  {41, "Probf"},     {42, "Probfi"},
+    {43, "Ncf"},      {44, "Ncfinv"},   {45, "Betai"},   {46, "Ncbetainv"}, {47, "Nsamps_t"},  {48, "Power_t"},
+    {49, "Nsamps_z"}, {50, "Power_z"},  {51, "GetN"},    {52, "GetPower"},  {53, "betacf"},    {54, "cinv0"},
+    {55, "gcf"},      {56, "gser"},
 };
 constexpr std::size_t kExportCount = 56;
 

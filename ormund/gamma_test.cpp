@@ -11,8 +11,8 @@ namespace {
 
 using ormund::errorState;
 using ormund::testing::callClean;
-using ormund::testing::loadRef;
 using ormund::testing::kGammaTolerance;
+using ormund::testing::loadRef;
 using ormund::testing::near;
 
 TEST(Gammp, AgreesWithReference) {
@@ -33,7 +33,9 @@ TEST(Gammp, EdgeValues) {
 }
 
 TEST(Gammp, BadArgumentsAreReported) {
-    struct Case { double x, shape, scale; };
+    struct Case {
+        double x, shape, scale;
+    };
     const Case cases[] = {{1, 1, 0}, {1, 1, -2}, {1, 0, 1}, {-1, 1, 1}, {static_cast<double>(NAN), 1, 1}};
     for (const Case &c : cases) {
         bool failed = false;
@@ -63,10 +65,14 @@ TEST(BuildingBlocks, SucceedWithBothForms) {
 }
 
 TEST(BuildingBlocks, OutsideTheirDomainReportInsteadOfDividingByZero) {
-    struct Case { bool series; double a, x; const char *message; };
+    struct Case {
+        bool series;
+        double a, x;
+        const char *message;
+    };
     const Case cases[] = {
-        {true, 0.0, 1.0, "GSER: a not positive"},        // the series starts with 1/a
-        {true, -1.0, 0.5, "GSER: a not positive"},       // a + 1 = 0 divides the second term
+        {true, 0.0, 1.0, "GSER: a not positive"},   // the series starts with 1/a
+        {true, -1.0, 0.5, "GSER: a not positive"},  // a + 1 = 0 divides the second term
         {true, static_cast<double>(NAN), 0.5, "GSER: a not positive"},
         {false, 0.0, 2.0, "GCF: a not positive"},
         {false, -2.0, 2.0, "GCF: a not positive"},
@@ -77,8 +83,8 @@ TEST(BuildingBlocks, OutsideTheirDomainReportInsteadOfDividingByZero) {
     for (const Case &c : cases) {
         double result = -7.0, gln = 0.0;
         bool failed = false;
-        const double status = callClean([&] { return c.series ? gser(&result, c.a, c.x, &gln)
-                                                              : gcf(&result, c.a, c.x, &gln); }, &failed);
+        const double status =
+            callClean([&] { return c.series ? gser(&result, c.a, c.x, &gln) : gcf(&result, c.a, c.x, &gln); }, &failed);
         EXPECT_EQ(status, 1.0) << c.message;
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, c.message);
@@ -112,10 +118,13 @@ TEST(Gammp, LargeShapesAgreeWithReference) {
 // Every input that converged within the classic 100 steps takes the same steps and gives the same
 // bits: the limit is never below 100. Above, it covers the steps measured near the mean.
 TEST(StepLimit, NeverBelowTheClassicHundredAndGrowsWithTheShape) {
-    for (double shape : {0.0, 1e-300, 0.5, 1.0, 40.0, 100.0, 1e4, 1e12, static_cast<double>(INFINITY),
-                         static_cast<double>(NAN), -3.0})
+    for (double shape :
+         {0.0, 1e-300, 0.5, 1.0, 40.0, 100.0, 1e4, 1e12, static_cast<double>(INFINITY), static_cast<double>(NAN), -3.0})
         EXPECT_GE(ormund::stepLimit(shape), 100) << shape;
-    struct Need { double shape; int steps; };
+    struct Need {
+        double shape;
+        int steps;
+    };
     const Need needs[] = {{1e3, 155}, {1e4, 455}, {1e5, 1346}, {1e6, 3967}};
     for (const Need &n : needs) EXPECT_GE(ormund::stepLimit(n.shape), n.steps) << n.shape;
 }

@@ -7,8 +7,8 @@
 double gammln(double x) {
     // Below zero and at zero the series divides by zero and takes logs of negative numbers.
     if (!(x > 0.0)) return ormund::seterror("GAMMLN: non-positive parameter");
-    static const double coefficients[6] = {76.18009173, -86.50532033, 24.01409822,
-                                           -1.231739516, 0.00120858003, -5.36382e-06};
+    static const double coefficients[6] = {
+        76.18009173, -86.50532033, 24.01409822, -1.231739516, 0.00120858003, -5.36382e-06};
     double y = x - 1.0;
     double tmp = y + 5.5;
     tmp -= (y + 0.5) * ormund::safelog(tmp);

@@ -182,7 +182,8 @@ double mixtureSkip(const MixtureWalk &walk, const Values &values, double start, 
 // hold floor/2) shows to be below floor is 0; a sum whose weights' bulk alone needs more than
 // maxSteps terms is empty, and so is one that reaches maxSteps or needs a start value that the
 // ladder cannot give.
-template <class Values> std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values) {
+template <class Values>
+std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values) {
     constexpr int kRefreshEvery = 4096;
     // Walks shorter than this start at the edge: searching for a later start would cost more.
     constexpr double kSkipFrom = 20000.0;
@@ -260,7 +261,8 @@ template <class Values> std::optional<double> walkMixture(const MixtureWalk &wal
         // Now and then: V up to a further point, beyond which the weights hold a quarter of the
         // share, is at most its bound there.
         if (refresh && sum > 0.0) {
-            const double further = mixtureEdge(walk.mean, walk.offset, rising, 0.25 * tolerance * sum / walk.valueBound);
+            const double further =
+                mixtureEdge(walk.mean, walk.offset, rising, 0.25 * tolerance * sum / walk.valueBound);
             if ((rising ? further > y : further < y) && w / (1.0 - r) * values.upper(further) <= 0.25 * tolerance * sum)
                 return finish(sum);
         }

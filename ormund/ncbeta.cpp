@@ -39,8 +39,7 @@ double logFactorial(double k) {
 // near 5e9, 1e-9 below 2e8); beyond, up to lam of about 1.3e11, only sums that need no such value
 // are given, and past that the series is reported as not converging before a term is added.
 double ncbeta(double x, double a, double b, double lam) {
-    if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0))
-        return ormund::seterror("NCBETA: non-positive parameter");
+    if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0)) return ormund::seterror("NCBETA: non-positive parameter");
     if (lam == 0.0) return betai(a, b, x);
     const double first = betai(a, b, x);
     if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
@@ -103,8 +102,7 @@ double probf(double f, double df1, double df2) {
 }
 
 double ncf(double f, double df1, double df2, double nc) {
-    if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0 || !(nc >= 0.0))
-        return ormund::seterror("NCF: non-positive parameter");
+    if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0 || !(nc >= 0.0)) return ormund::seterror("NCF: non-positive parameter");
     if (f == 0.0) return 0.0;
     const double a = 0.5 * df1, b = 0.5 * df2;
     return ncbeta(a * f / (a * f + b), a, b, 0.5 * nc);

@@ -94,7 +94,10 @@ TEST(Ncf, TinyNumeratorDegreesOfFreedom) {
 }
 
 TEST(Ncbeta, BadArgumentsAreReported) {
-    struct Case { double x, a, b, lam; const char *message; };
+    struct Case {
+        double x, a, b, lam;
+        const char *message;
+    };
     const Case cases[] = {
         {0.5, 0.0, 2, 1, "NCBETA: non-positive parameter"},
         {0.5, 2, -1, 1, "NCBETA: non-positive parameter"},
@@ -154,7 +157,11 @@ TEST(Ncf, HugeNonCentralityWithAPlainAnswer) {
 }
 
 TEST(FDistribution, BadArgumentsAreReported) {
-    struct Case { bool nonCentral; double f, df1, df2, nc; const char *message; };
+    struct Case {
+        bool nonCentral;
+        double f, df1, df2, nc;
+        const char *message;
+    };
     const Case cases[] = {
         {false, -1, 1, 1, 0, "PROBF: non-positive parameter"},
         {false, 1, 0, 1, 0, "PROBF: non-positive parameter"},
@@ -166,8 +173,8 @@ TEST(FDistribution, BadArgumentsAreReported) {
     };
     for (const Case &c : cases) {
         bool failed = false;
-        const double y = callClean([&] { return c.nonCentral ? ncf(c.f, c.df1, c.df2, c.nc)
-                                                             : probf(c.f, c.df1, c.df2); }, &failed);
+        const double y =
+            callClean([&] { return c.nonCentral ? ncf(c.f, c.df1, c.df2, c.nc) : probf(c.f, c.df1, c.df2); }, &failed);
         EXPECT_EQ(y, 1.0);
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, c.message);

@@ -10,8 +10,8 @@ namespace {
 
 using ormund::errorState;
 using ormund::testing::callClean;
-using ormund::testing::loadRef;
 using ormund::testing::kGammaTolerance;
+using ormund::testing::loadRef;
 using ormund::testing::near;
 
 TEST(Probchi, AgreesWithReference) {
@@ -102,23 +102,36 @@ TEST(Ncchi, EdgeValues) {
 
 TEST(GammaFamily, BadArgumentsAreReported) {
     const double nan = NAN, inf = INFINITY;
-    struct Case { int function; double x, p1, p2, nc; const char *message; };
+    struct Case {
+        int function;
+        double x, p1, p2, nc;
+        const char *message;
+    };
     // function: 0 ncgamma(x, p1, p2, nc), 1 probchi(x, p1), 2 ncchi(x, p1, nc)
     const Case cases[] = {
-        {0, -1, 1, 1, 1, "NCGAMMA: Invalid arguments"}, {0, 1, 0, 1, 1, "NCGAMMA: Invalid arguments"},
-        {0, 1, 1, 0, 1, "NCGAMMA: Invalid arguments"},  {0, 1, 1, 1, -1, "NCGAMMA: Invalid arguments"},
-        {0, 1, 1, 1, nan, "NCGAMMA: Invalid arguments"}, {0, 1, 1, 1, inf, "NCGAMMA: Invalid arguments"},
-        {1, -1, 1, 0, 0, "PROBCHI: Invalid arguments"}, {1, 1, 0, 0, 0, "PROBCHI: Invalid arguments"},
-        {2, -1, 1, 0, 1, "NCCHI: Invalid arguments"},   {2, 1, 0, 0, 1, "NCCHI: Invalid arguments"},
-        {2, 1, 1, 0, -1, "NCCHI: Invalid arguments"},   {2, 1, 1, 0, nan, "NCCHI: Invalid arguments"},
+        {0, -1, 1, 1, 1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 0, 1, 1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 0, 1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 1, -1, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 1, nan, "NCGAMMA: Invalid arguments"},
+        {0, 1, 1, 1, inf, "NCGAMMA: Invalid arguments"},
+        {1, -1, 1, 0, 0, "PROBCHI: Invalid arguments"},
+        {1, 1, 0, 0, 0, "PROBCHI: Invalid arguments"},
+        {2, -1, 1, 0, 1, "NCCHI: Invalid arguments"},
+        {2, 1, 0, 0, 1, "NCCHI: Invalid arguments"},
+        {2, 1, 1, 0, -1, "NCCHI: Invalid arguments"},
+        {2, 1, 1, 0, nan, "NCCHI: Invalid arguments"},
         {2, 1, 1, 0, inf, "NCCHI: Invalid arguments"},
     };
     for (const Case &c : cases) {
         bool failed = false;
-        const double y = callClean([&] {
-            return c.function == 0 ? ncgamma(c.x, c.p1, c.p2, c.nc)
-                 : c.function == 1 ? probchi(c.x, c.p1) : ncchi(c.x, c.p1, c.nc);
-        }, &failed);
+        const double y = callClean(
+            [&] {
+                return c.function == 0   ? ncgamma(c.x, c.p1, c.p2, c.nc)
+                       : c.function == 1 ? probchi(c.x, c.p1)
+                                         : ncchi(c.x, c.p1, c.nc);
+            },
+            &failed);
         EXPECT_EQ(y, 1.0) << c.message;
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, c.message);

@@ -26,10 +26,14 @@ double erfx(double x) {
     const double ad = a;
     const float t = static_cast<float>(1.0 / (1.0 + 0.5 * ad));
     const double td = t;
-    const double e = -ad * ad - 1.26551223 +
-        td * (1.00002368 + td * (0.37409196 + td * (0.09678418 + td * (-0.18628806 +
-        td * (0.27886807 + td * (-1.13520398 + td * (1.48851587 + td * (-0.82215223 +
-        td * 0.17087277))))))));
+    const double e =
+        -ad * ad - 1.26551223 +
+        td * (1.00002368 +
+              td * (0.37409196 +
+                    td * (0.09678418 +
+                          td * (-0.18628806 +
+                                td * (0.27886807 + td * (-1.13520398 +
+                                                         td * (1.48851587 + td * (-0.82215223 + td * 0.17087277))))))));
     float c = static_cast<float>(td * std::exp(e));  // the complementary error function of |x|
     if (x < 0.0) c = static_cast<float>(2.0 - static_cast<double>(c));
     return 1.0 - static_cast<double>(c);

@@ -98,7 +98,9 @@ TEST(Probnormi, AgreesWithReferenceWithinTheApproximationError) {
 }
 
 TEST(Probnormi, FixedValuesOutsideTheSixthDecimal) {
-    struct Case { double p, expected; };
+    struct Case {
+        double p, expected;
+    };
     const Case cases[] = {{1e-7, -5.0}, {0.0, -5.0}, {0.9999995, 5.0}, {1.0, 5.0}};
     for (const Case &c : cases) {
         errorState().errflag = 0.0;
@@ -120,11 +122,21 @@ TEST(Probnormi, OutsideTheUnitIntervalIsARangeError) {
 }
 
 TEST(NormalText, VariantsFormatTheRoundedValue) {
-    struct Case { bool quantile; double arg; int rc; const char *text; };
+    struct Case {
+        bool quantile;
+        double arg;
+        int rc;
+        const char *text;
+    };
     const Case cases[] = {
-        {false, 0.0, 0, "0.5"},   {false, 1.96, 0, "0.975"}, {false, -1.96, 0, "0.025"},
-        {false, 8.0, 0, "1"},     {true, 0.975, 0, "1.96"},  {true, 0.95, 0, "1.645"},
-        {true, 0.5, 0, "0"},      {true, 1.5, 1, "PROBNORMI: range"},
+        {false, 0.0, 0, "0.5"},
+        {false, 1.96, 0, "0.975"},
+        {false, -1.96, 0, "0.025"},
+        {false, 8.0, 0, "1"},
+        {true, 0.975, 0, "1.96"},
+        {true, 0.95, 0, "1.645"},
+        {true, 0.5, 0, "0"},
+        {true, 1.5, 1, "PROBNORMI: range"},
     };
     for (const Case &c : cases) {
         char buf[40];

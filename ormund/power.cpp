@@ -69,9 +69,8 @@ double nsamps_z(double es, double alpha, double power, double k, double tail) {
     // With no effect a one-sided test has power alpha at every n; the approximate quantile
     // would put it just below alpha and end the search at once.
     const bool no_effect_one_sided = d == 0.0 && tail != 3.0;
-    return searchSampleSize(1.0, alpha, power, [&](double n) {
-        return no_effect_one_sided ? alpha : zPower(d, z, n, tail);
-    });
+    return searchSampleSize(
+        1.0, alpha, power, [&](double n) { return no_effect_one_sided ? alpha : zPower(d, z, n, tail); });
 }
 
 double nsamps_t(double es, double alpha, double power, double k, double tail) {
@@ -80,6 +79,5 @@ double nsamps_t(double es, double alpha, double power, double k, double tail) {
     // The t test needs at least the z test's sample size: start just below it.
     const double m = std::floor(nsamps_z(es, alpha, power, k, tail) - 1.0);
     const double d = es / std::sqrt(k);
-    return searchSampleSize(m > 1.0 ? m : 1.0, alpha, power,
-                            [&](double n) { return tPower(d, alpha, n, k, tail); });
+    return searchSampleSize(m > 1.0 ? m : 1.0, alpha, power, [&](double n) { return tPower(d, alpha, n, k, tail); });
 }

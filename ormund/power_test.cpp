@@ -17,7 +17,11 @@ using testing::loadRef;
 using testing::near;
 
 TEST(Power, DocumentedValues) {
-    struct Case { const char *what; std::function<double()> call; double value, tolerance; };
+    struct Case {
+        const char *what;
+        std::function<double()> call;
+        double value, tolerance;
+    };
     const Case cases[] = {
         {"nsamps_t(1,.025,.8,2,3)", [] { return nsamps_t(1, 0.025, 0.8, 2, 3); }, 17, 0},
         {"power_t(1,.025,17,2,3)", [] { return power_t(1, 0.025, 17, 2, 3); }, 0.80704, 1e-5},
@@ -44,7 +48,11 @@ TEST(Power, DocumentedValues) {
 }
 
 TEST(Power, RangeErrors) {
-    struct Case { const char *what; std::function<double()> call; const char *message; };
+    struct Case {
+        const char *what;
+        std::function<double()> call;
+        const char *message;
+    };
     const Case cases[] = {
         {"power_t n=1", [] { return power_t(1, 0.025, 1, 2, 3); }, "POWER_T: range error"},
         {"power_t alpha=0", [] { return power_t(1, 0, 10, 2, 3); }, "POWER_T: range error"},
@@ -70,9 +78,11 @@ TEST(Power, RangeErrors) {
 // With no effect a one-sided test keeps power alpha at every n: both searches run to the cap
 // (or stop at once when the wanted power is below alpha).
 TEST(Power, NoEffectOneSidedAgreesBetweenZAndT) {
-    struct Case { double alpha, power, k, tail, n; };
-    const Case cases[] = {{0.05, 0.8, 1, 1, 5000}, {0.05, 0.8, 2, 2, 5000},
-                          {0.025, 0.9, 1, 2, 5000}, {0.05, 0.01, 1, 1, 2}};
+    struct Case {
+        double alpha, power, k, tail, n;
+    };
+    const Case cases[] = {
+        {0.05, 0.8, 1, 1, 5000}, {0.05, 0.8, 2, 2, 5000}, {0.025, 0.9, 1, 2, 5000}, {0.05, 0.01, 1, 1, 2}};
     for (const Case &c : cases) {
         bool failed = true;
         const double nz = callClean([&] { return nsamps_z(0, c.alpha, c.power, c.k, c.tail); }, &failed);
@@ -87,15 +97,19 @@ TEST(Power, NoEffectOneSidedAgreesBetweenZAndT) {
 // z: the reference uses the same rational normal quantile and R's normal distribution function.
 // t: exact; probti is within about 1e-5/(2q) of the quantile and nct within about 1e-7.
 TEST(Power, AgreesWithReferenceGrids) {
-    struct Grid { const char *file; double (*power)(double, double, double, double, double); double abs; };
+    struct Grid {
+        const char *file;
+        double (*power)(double, double, double, double, double);
+        double abs;
+    };
     const Grid grids[] = {{"ormund_z_power.csv", power_z, 1e-6}, {"ormund_t_power.csv", power_t, 1e-5}};
     for (const Grid &g : grids) {
         const auto rows = loadRef(g.file);
         ASSERT_FALSE(rows.empty()) << g.file;
         for (const auto &r : rows) {
             bool failed = true;
-            const double pw = callClean(
-                [&] { return g.power(r["es"], r["alpha"], r["n"], r["k"], r["tail"]); }, &failed);
+            const double pw =
+                callClean([&] { return g.power(r["es"], r["alpha"], r["n"], r["k"], r["tail"]); }, &failed);
             EXPECT_FALSE(failed) << g.file << " " << r.describe() << errorState().errmsg;
             EXPECT_TRUE(near(pw, r["power"], g.abs, 0.0)) << g.file << " " << r.describe();
         }
@@ -103,15 +117,18 @@ TEST(Power, AgreesWithReferenceGrids) {
 }
 
 TEST(Power, SampleSizesAgreeWithReferenceGrids) {
-    struct Grid { const char *file; double (*size)(double, double, double, double, double); };
+    struct Grid {
+        const char *file;
+        double (*size)(double, double, double, double, double);
+    };
     const Grid grids[] = {{"ormund_z_sample_size.csv", nsamps_z}, {"ormund_t_sample_size.csv", nsamps_t}};
     for (const Grid &g : grids) {
         const auto rows = loadRef(g.file);
         ASSERT_FALSE(rows.empty()) << g.file;
         for (const auto &r : rows) {
             bool failed = true;
-            const double n = callClean(
-                [&] { return g.size(r["es"], r["alpha"], r["power"], r["k"], r["tail"]); }, &failed);
+            const double n =
+                callClean([&] { return g.size(r["es"], r["alpha"], r["power"], r["k"], r["tail"]); }, &failed);
             EXPECT_FALSE(failed) << g.file << " " << r.describe() << errorState().errmsg;
             EXPECT_EQ(n, r["n"]) << g.file << " " << r.describe();
         }

@@ -24,15 +24,14 @@ using ormund::SearchMessages;
 using ormund::Target;
 
 // The searches' start brackets and accuracies.
-constexpr double kLowStart = 1e-6;        // F and gamma
+constexpr double kLowStart = 1e-6;  // F and gamma
 constexpr double kBetaLowStart = 1e-10;
 constexpr double kBetaHighStart = 0.999999999;
-constexpr double kFAccuracy = 1e-5;       // F and beta
+constexpr double kFAccuracy = 1e-5;  // F and beta
 constexpr double kGammaAccuracy = 1e-6;
 
 constexpr SearchMessages kFMessages = {"NCFINV: braketts not found", "NCFINV: quantile beyond precision"};
-constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found",
-                                           "NCGAMMAI: quantile beyond precision"};
+constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found", "NCGAMMAI: quantile beyond precision"};
 
 // The quantile searches: zbrac from the start bracket, then rtbis to the accuracy
 // (root_search.cpp has both algorithms and where they depart from the classic form).
@@ -65,8 +64,7 @@ double ncbetainv(double p, double a, double b, double lam) {
 }
 
 double probfi(double p, double df1, double df2) {
-    if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0))
-        return seterror("PROBFI: invalid parameter");
+    if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0)) return seterror("PROBFI: invalid parameter");
     return ncfinv(p, df1, df2, 0.0);
 }
 
@@ -79,8 +77,7 @@ double ncgammai(double p, double shape, double scale, double nc) {
 }
 
 double ncchii(double p, double df, double nc) {
-    if (!(p >= 0.0 && p < 1.0) || !(df > 0.0) || !(nc >= 0.0))
-        return seterror("NCCHII: invalid parameter");
+    if (!(p >= 0.0 && p < 1.0) || !(df > 0.0) || !(nc >= 0.0)) return seterror("NCCHII: invalid parameter");
     return ncgammai(p, df / 2.0, 2.0, nc);
 }
 

@@ -92,10 +92,14 @@ TEST(Quantiles, ArgumentsOutsideTheirRange) {
 TEST(Quantiles, InfiniteOrUndefinedParametersEndWithAFailure) {
     const double inf = INFINITY, nan = std::nan("");
     const std::function<double()> calls[] = {
-        [=] { return ncfinv(0.5, 2, 10, inf); },   [=] { return probfi(0.5, inf, 10); },
-        [=] { return ncbetainv(0.5, 1, 1, inf); }, [=] { return ncgammai(0.5, 1, 1, inf); },
-        [=] { return ncgammai(0.5, 1, inf, 0); },  [=] { return probchii(0.5, inf); },
-        [=] { return ncti(0.5, 10, nan); },        [=] { return ncti(0.3, 10, -inf); },
+        [=] { return ncfinv(0.5, 2, 10, inf); },
+        [=] { return probfi(0.5, inf, 10); },
+        [=] { return ncbetainv(0.5, 1, 1, inf); },
+        [=] { return ncgammai(0.5, 1, 1, inf); },
+        [=] { return ncgammai(0.5, 1, inf, 0); },
+        [=] { return probchii(0.5, inf); },
+        [=] { return ncti(0.5, 10, nan); },
+        [=] { return ncti(0.3, 10, -inf); },
         [=] { return probti(nan, 10); },
     };
     for (const auto &call : calls) {
@@ -109,8 +113,7 @@ TEST(Quantiles, InfiniteOrUndefinedParametersEndWithAFailure) {
 // roots and logarithms of negative numbers.
 TEST(Quantiles, Cinv0RefusesArgumentsOutsideItsDomain) {
     const double nan = std::nan("");
-    const double cases[][2] = {{0.5, 0.0}, {0.5, -3.0}, {-0.1, 2.0}, {1.5, 2.0}, {nan, 2.0},
-                               {0.5, nan}};
+    const double cases[][2] = {{0.5, 0.0}, {0.5, -3.0}, {-0.1, 2.0}, {1.5, 2.0}, {nan, 2.0}, {0.5, nan}};
     for (const auto &c : cases) {
         bool failed = false;
         std::feclearexcept(FE_ALL_EXCEPT);
@@ -136,16 +139,26 @@ struct Grid {
 
 TEST(Quantiles, AgreeWithReferenceGrids) {
     const Grid grids[] = {
-        {"ormund_f_quantiles.csv", {"df1", "df2", "nc"},
+        {"ormund_f_quantiles.csv",
+         {"df1", "df2", "nc"},
          [](double p, double a, double b, double c) { return c == 0 ? probfi(p, a, b) : ncfinv(p, a, b, c); },
-         1e-5, 1e-6},
-        {"ormund_beta_quantiles.csv", {"a", "b", "lam"},
-         [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); }, 1e-5, 0.0},
-        {"ormund_gamma_quantiles.csv", {"shape", "scale", "nc"},
-         [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); }, 1e-6, 2e-6},
-        {"ormund_chisq_quantiles.csv", {"df", "nc", "nc"},
+         1e-5,
+         1e-6},
+        {"ormund_beta_quantiles.csv",
+         {"a", "b", "lam"},
+         [](double p, double a, double b, double c) { return ncbetainv(p, a, b, c); },
+         1e-5,
+         0.0},
+        {"ormund_gamma_quantiles.csv",
+         {"shape", "scale", "nc"},
+         [](double p, double a, double b, double c) { return ncgammai(p, a, b, c); },
+         1e-6,
+         2e-6},
+        {"ormund_chisq_quantiles.csv",
+         {"df", "nc", "nc"},
          [](double p, double a, double b, double) { return b == 0 ? probchii(p, a) : ncchii(p, a, b); },
-         1e-6, 2e-6},
+         1e-6,
+         2e-6},
     };
     for (const Grid &g : grids) {
         const auto rows = loadRef(g.file);
@@ -153,8 +166,7 @@ TEST(Quantiles, AgreeWithReferenceGrids) {
         for (const auto &r : rows) {
             bool failed = true;
             const double x = callClean(
-                [&] { return g.quantile(r["p"], r[g.columns[0]], r[g.columns[1]], r[g.columns[2]]); },
-                &failed);
+                [&] { return g.quantile(r["p"], r[g.columns[0]], r[g.columns[1]], r[g.columns[2]]); }, &failed);
             EXPECT_FALSE(failed) << g.file << " " << r.describe() << errorState().errmsg;
             const double xacc = g.xacc * std::fmin(1.0, std::fabs(r["x"]));
             EXPECT_TRUE(near(x, r["x"], xacc, g.rel)) << g.file << " " << r.describe();
@@ -183,8 +195,8 @@ const std::map<std::string, QuantileFunction> &namedQuantiles() {
 TEST(Quantiles, SmallRootsToRelativeAccuracy) {
     for (const auto &r : loadRef("ormund_small_quantiles.csv")) {
         bool failed = true;
-        const double x = callClean(
-            [&] { return namedQuantiles().at(r.text("func"))(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+        const double x =
+            callClean([&] { return namedQuantiles().at(r.text("func"))(r["p"], r["a"], r["b"], r["c"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe() << " " << errorState().errmsg;
         EXPECT_TRUE(near(x, r["x"], 0.0, 1e-4)) << r.describe();
     }
@@ -200,8 +212,7 @@ TEST(Quantiles, ExtremeQuantilesAnswerOrFailCleanly) {
         const std::string name = r.text("func");
         const std::string line = r.describe();
         bool failed = true;
-        const double x = callClean(
-            [&] { return namedQuantiles().at(name)(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+        const double x = callClean([&] { return namedQuantiles().at(name)(r["p"], r["a"], r["b"], r["c"]); }, &failed);
         const bool mustAnswer = r["answer"] == 1.0;
         const double expected = r["x"];
         if (failed && !mustAnswer) {
@@ -224,8 +235,16 @@ TEST(Quantiles, ExtremeQuantilesAnswerOrFailCleanly) {
 
 // Whether a message is one the quantile searches record themselves.
 bool isSearchMessage(const char *message) {
-    for (const char *own : {"NCFINV:", "ZBRAK:", "ZBRAC:", "RTBIS:", "NCGAMMAI:", "NCCHII:", "PROBCHII:",
-                            "PROBFI:", "NCTI:", "PROBTI:"}) {
+    for (const char *own : {"NCFINV:",
+                            "ZBRAK:",
+                            "ZBRAC:",
+                            "RTBIS:",
+                            "NCGAMMAI:",
+                            "NCCHII:",
+                            "PROBCHII:",
+                            "PROBFI:",
+                            "NCTI:",
+                            "PROBTI:"}) {
         if (std::strncmp(message, own, std::strlen(own)) == 0) return true;
     }
     return false;
@@ -236,8 +255,10 @@ bool isSearchMessage(const char *message) {
 // message of the search replaces, and no half-searched point is returned.
 TEST(Quantiles, EndAtTheFirstFailureOfTheDistributionFunction) {
     const std::function<double()> calls[] = {
-        [] { return ncfinv(0.5, 2, 10, 1e300); },   [] { return ncbetainv(0.5, 2, 3, 1e300); },
-        [] { return ncgammai(0.5, 1, 1, 1e300); },  [] { return ncchii(0.5, 5, 1e300); },
+        [] { return ncfinv(0.5, 2, 10, 1e300); },
+        [] { return ncbetainv(0.5, 2, 3, 1e300); },
+        [] { return ncgammai(0.5, 1, 1, 1e300); },
+        [] { return ncchii(0.5, 5, 1e300); },
         [] { return ncti(0.5, 5, 1e305); },
     };
     for (const auto &call : calls) {
@@ -251,7 +272,9 @@ TEST(Quantiles, EndAtTheFirstFailureOfTheDistributionFunction) {
 // Where a/(a + b/f) rounds to 1 the F distribution function is flat at 1: the sign change found
 // there is not the quantile, which lies beyond what a double can tell apart.
 TEST(Quantiles, FQuantileBeyondDoublePrecisionFails) {
-    struct Case { double p, df1, df2, nc; };
+    struct Case {
+        double p, df1, df2, nc;
+    };
     const Case cases[] = {{0.999, 1, 0.1, 0}, {0.99, 2, 0.05, 0}, {0.999, 1, 0.1, 1}};
     for (const Case &c : cases) {
         bool failed = false;

@@ -36,7 +36,8 @@ inline std::vector<RefRow> loadRef(const std::string &file) {
 }
 
 // Runs a numeric function with a clean error state and says whether it recorded a failure.
-template <typename F> double callClean(F f, bool *failed) {
+template <typename F>
+double callClean(F f, bool *failed) {
     errorState().errflag = 0.0;
     errorState().errmsg[0] = '\0';
     const double y = f();
@@ -48,8 +49,7 @@ template <typename F> double callClean(F f, bool *failed) {
 inline ::testing::AssertionResult near(double actual, double expected, double abs, double rel) {
     const double err = std::fabs(actual - expected);
     if (err <= abs + rel * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " expected " << expected << " (error " << err
-                                         << ")";
+    return ::testing::AssertionFailure() << "got " << actual << " expected " << expected << " (error " << err << ")";
 }
 
 }  // namespace ormund::testing

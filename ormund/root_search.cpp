@@ -92,9 +92,7 @@ double accuracy(double xacc, double x) {
     return std::max(asked, kRelativeFloor * a);
 }
 
-bool spansDecades(double a, double b) {
-    return a > 0.0 && b > 0.0 && std::max(a, b) > kLogSpan * std::min(a, b);
-}
+bool spansDecades(double a, double b) { return a > 0.0 && b > 0.0 && std::max(a, b) > kLogSpan * std::min(a, b); }
 
 // Whether the function goes on away from p at the next double beyond the end e (away from
 // `inner`, inside the domain); a staircase or a cliff stays flat or turns back there.
@@ -188,16 +186,13 @@ Target::Target(TargetFunction fn, double p1, double p2, double p3, double p, dou
 SearchStatus Target::at(double x, double &f) {
     ++evaluations_;
     double y = 0.0;
-    if (recordsFailure([&] { return fn_(mirrored_ ? -x : x, p1_, p2_, p3_); }, y))
-        return SearchStatus::FunctionFailed;
+    if (recordsFailure([&] { return fn_(mirrored_ ? -x : x, p1_, p2_, p3_); }, y)) return SearchStatus::FunctionFailed;
     if (std::isnan(y)) return SearchStatus::NoValue;
     f = mirrored_ ? p_ - y : y - p_;
     return SearchStatus::Ok;
 }
 
-double Target::crossingTolerance() const {
-    return kCrossingTolerance * std::min(std::fabs(p_), std::fabs(1.0 - p_));
-}
+double Target::crossingTolerance() const { return kCrossingTolerance * std::min(std::fabs(p_), std::fabs(1.0 - p_)); }
 
 // zbrac: the classic outward bracket search, at most kMaxWidenings widenings of the end nearer
 // the root by kWidening times the bracket's width. It ends when the target changes sign between
@@ -257,15 +252,15 @@ SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target,
 
 double searchResult(SearchStatus status, double root, const SearchMessages &messages) {
     switch (status) {
-        case SearchStatus::Ok: return root;
-        case SearchStatus::FunctionFailed: return 1.0;
-        // A bad range ended the widening too: the caller's message is the last one recorded.
-        case SearchStatus::BadRange:
-        case SearchStatus::NotBracketed:
-        case SearchStatus::NoValue: return seterror(messages.notFound);
-        case SearchStatus::NotStraddled: return seterror("RTBIS: Root must be bracketed for bisection");
-        case SearchStatus::TooManyHalvings: return seterror("RTBIS: Too many bisections");
-        case SearchStatus::BeyondPrecision: return seterror(messages.beyondPrecision);
+    case SearchStatus::Ok: return root;
+    case SearchStatus::FunctionFailed: return 1.0;
+    // A bad range ended the widening too: the caller's message is the last one recorded.
+    case SearchStatus::BadRange:
+    case SearchStatus::NotBracketed:
+    case SearchStatus::NoValue: return seterror(messages.notFound);
+    case SearchStatus::NotStraddled: return seterror("RTBIS: Root must be bracketed for bisection");
+    case SearchStatus::TooManyHalvings: return seterror("RTBIS: Too many bisections");
+    case SearchStatus::BeyondPrecision: return seterror(messages.beyondPrecision);
     }
     return seterror(messages.notFound);
 }

@@ -27,7 +27,8 @@ enum class SearchStatus {
 // Calls f() into result and says whether this call recorded a failure. A failure stays recorded
 // with its message; without one the error state is left as it was before the call, so a failure
 // recorded earlier by the caller is kept too.
-template <typename F> bool recordsFailure(F &&f, double &result) {
+template <typename F>
+bool recordsFailure(F &&f, double &result) {
     ErrorState &state = errorState();
     const double before = state.errflag;
     state.errflag = 0.0;
@@ -41,8 +42,8 @@ template <typename F> bool recordsFailure(F &&f, double &result) {
 // domain 0 < x < upper. Mirrored, it is p − fn(−x): the lower half-line seen as an upper one.
 class Target {
 public:
-    Target(TargetFunction fn, double p1, double p2, double p3, double p, double upper = INFINITY,
-           bool mirrored = false);
+    Target(
+        TargetFunction fn, double p1, double p2, double p3, double p, double upper = INFINITY, bool mirrored = false);
     static Target mirrored(TargetFunction fn, double p1, double p2, double p3, double p) {
         return Target(fn, p1, p2, p3, p, INFINITY, true);
     }

@@ -46,12 +46,14 @@ double ratioFailingFrom(double x, double scale, double limit, double) {
 }
 
 TEST(Zbrac, WidensUntilTheSignChanges) {
-    struct Case { double x1, x2, target, scale, root; };
+    struct Case {
+        double x1, x2, target, scale, root;
+    };
     const Case cases[] = {
-        {0.1, 0.2, 0.9, 1.0, 9.0},           // root far above: the upper end grows
-        {1.0, 2.0, 0.999, 1.0, 999.0},       // by 1.6 at a time
-        {5.0, 4.0, 0.5, 1.0, 1.0},           // ends given in reverse order
-        {1e-6, 0.5, 0.5, 1e200, 1e200},      // past the classic widenings, in the log scale
+        {0.1, 0.2, 0.9, 1.0, 9.0},       // root far above: the upper end grows
+        {1.0, 2.0, 0.999, 1.0, 999.0},   // by 1.6 at a time
+        {5.0, 4.0, 0.5, 1.0, 1.0},       // ends given in reverse order
+        {1e-6, 0.5, 0.5, 1e200, 1e200},  // past the classic widenings, in the log scale
         {1e-6, 0.5, 0.5, 1e300, 1e300},
     };
     for (const Case &c : cases) {
@@ -133,7 +135,10 @@ TEST(Rtbis, HalvesDownToTheAccuracy) {
 }
 
 TEST(Rtbis, Failures) {
-    struct Case { double x1, x2; SearchStatus status; };
+    struct Case {
+        double x1, x2;
+        SearchStatus status;
+    };
     const Case cases[] = {
         {2.0, 4.0, SearchStatus::NotStraddled},
         // from 0 the halvings are linear: 75 of them leave 1e30/2^75 = 2.6e7
@@ -234,7 +239,10 @@ TEST(BracketAndBisect, MirroredTargetSearchesBelowZero) {
 
 TEST(SearchResult, RecordsTheTextOfEachFailure) {
     const SearchMessages messages = {"TEST: not found", "TEST: beyond"};
-    struct Case { SearchStatus status; const char *message; };
+    struct Case {
+        SearchStatus status;
+        const char *message;
+    };
     const Case cases[] = {
         {SearchStatus::NotBracketed, "TEST: not found"},
         {SearchStatus::BadRange, "TEST: not found"},

@@ -7,8 +7,8 @@
 
 using ormund::SearchMessages;
 using ormund::SearchStatus;
-using ormund::Target;
 using ormund::seterror;
+using ormund::Target;
 
 namespace {
 
@@ -58,8 +58,7 @@ double bisectNct(double p, double df, double delta) {
     const bool above = f0 < 0.0;
     Target target = above ? Target(nctTarget, df, delta, 0.0, p) : Target::mirrored(nctTarget, df, delta, 0.0, p);
     double u = 0.0;
-    s = ormund::bracketAndBisect(kFallbackLowStart, std::fabs(delta) + kFallbackHighMargin, kStepAccuracy,
-                                 target, u);
+    s = ormund::bracketAndBisect(kFallbackLowStart, std::fabs(delta) + kFallbackHighMargin, kStepAccuracy, target, u);
     if (s != SearchStatus::Ok) return ormund::searchResult(s, u, kNctiMessages);
     return above ? u : -u;
 }

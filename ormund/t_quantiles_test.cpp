@@ -16,7 +16,11 @@ using testing::loadRef;
 using testing::near;
 
 TEST(TQuantiles, DocumentedValues) {
-    struct Case { const char *what; std::function<double()> call; double value, tolerance; };
+    struct Case {
+        const char *what;
+        std::function<double()> call;
+        double value, tolerance;
+    };
     const Case cases[] = {
         {"probti(0.975,10)", [] { return probti(0.975, 10); }, 2.22814, 1e-5},
         {"probti(0.025,10)", [] { return probti(0.025, 10); }, -2.22814, 1e-5},
@@ -35,7 +39,12 @@ TEST(TQuantiles, DocumentedValues) {
 }
 
 TEST(TQuantiles, Failures) {
-    struct Case { const char *what; std::function<double()> call; double value; const char *message; };
+    struct Case {
+        const char *what;
+        std::function<double()> call;
+        double value;
+        const char *message;
+    };
     const Case cases[] = {
         {"probti df=0", [] { return probti(0.5, 0); }, 1.0, "PROBTI: negative degrees of freedom"},
         {"probti p>1", [] { return probti(1.2, 10); }, 1.0, "PROBTI: invalid probability p"},
@@ -78,9 +87,8 @@ TEST(TQuantiles, AgreeWithReferenceGrid) {
     for (const auto &r : rows) {
         bool failed = true;
         const bool central = r["delta"] == 0.0;
-        const double t = callClean(
-            [&] { return central ? probti(r["p"], r["df"]) : ncti(r["p"], r["df"], r["delta"]); },
-            &failed);
+        const double t =
+            callClean([&] { return central ? probti(r["p"], r["df"]) : ncti(r["p"], r["df"], r["delta"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe() << errorState().errmsg;
         if (central) {
             const double t0 = std::fabs(r["x"]);

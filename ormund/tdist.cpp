@@ -133,8 +133,8 @@ std::optional<double> nctWalk(double t, double df, double delta, bool upper) {
     double sum = 0.0;
     const ormund::BetaValues values(0.5, b, x, y, upper);
     for (double offset : {0.0, 0.5}) {
-        const ormund::MixtureWalk walk{0.5 * delta * delta, offset, kTailTolerance, kTinyValue, 1.0,
-                                       0.5 * kMaxWalkTerms};
+        const ormund::MixtureWalk walk{
+            0.5 * delta * delta, offset, kTailTolerance, kTinyValue, 1.0, 0.5 * kMaxWalkTerms};
         const std::optional<double> part = ormund::walkMixture(walk, values);
         if (!part) return std::nullopt;
         sum += 0.5 * *part;

@@ -10,8 +10,8 @@ namespace {
 
 using ormund::errorState;
 using ormund::testing::callClean;
-using ormund::testing::loadRef;
 using ormund::testing::kTenDecimals;
+using ormund::testing::loadRef;
 using ormund::testing::near;
 
 TEST(Probt, AgreesWithReference) {
@@ -60,7 +60,9 @@ TEST(Nct, AgreesWithReference) { checkNct("pt_nc.csv"); }
 TEST(Nct, AgreesWithQuadratureForLargeAndNegativeDelta) { checkNct("pt_nc_mp.csv"); }
 
 TEST(Nct, MendedCases) {
-    struct Case { double t, df, delta, expected; };
+    struct Case {
+        double t, df, delta, expected;
+    };
     const Case cases[] = {
         {-6, 10, -6, 0.54342691392928904},
         {50, 10, 40, 0.77969110716005083},
@@ -90,7 +92,11 @@ TEST(Nct, EdgeValues) {
 }
 
 TEST(Nct, BadArgumentsAreReported) {
-    struct Case { bool central; double t, df, delta; const char *message; };
+    struct Case {
+        bool central;
+        double t, df, delta;
+        const char *message;
+    };
     const Case cases[] = {
         {false, 1, 0, 1, "NCT: non-positive parameter in nct"},
         {false, 1, -3, 1, "NCT: non-positive parameter in nct"},

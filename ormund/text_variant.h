@@ -23,7 +23,10 @@ std::size_t textLength(const char *buf);
 
 // Arguments are accepted by default; GetN and GetPower name their own test.
 struct NoCheck {
-    template <typename... A> bool operator()(A...) const { return true; }
+    template <typename... A>
+    bool operator()(A...) const {
+        return true;
+    }
 };
 
 template <auto Function, Rounding R, typename Check = NoCheck, typename... A>

@@ -19,9 +19,7 @@ const char kBlanks[] = "                                      ";  // 38 blanks
 
 // Numeric stand-ins: return their argument, or fail with a long message.
 double identity(double y) { return y; }
-double failLong(double) {
-    return ormund::seterror("RTBIS: Root must be bracketed for bisection");
-}
+double failLong(double) { return ormund::seterror("RTBIS: Root must be bracketed for bisection"); }
 
 std::string run(int (*variant)(char *, double), double y, const char *initial = kBlanks, int *rc = nullptr) {
     char buf[40];
@@ -35,16 +33,28 @@ int whole(char *b, double y) { return textVariant<identity, Rounding::Whole>(b, 
 int failing(char *b, double y) { return textVariant<failLong, Rounding::Thousandth>(b, y); }
 
 TEST(TextVariant, RoundsAndFormatsWithFourSignificantDigits) {
-    struct Case { int (*variant)(char *, double); double y; const char *text; };
+    struct Case {
+        int (*variant)(char *, double);
+        double y;
+        const char *text;
+    };
     const Case cases[] = {
-        {thousandth, 0.5, "0.5"},          {thousandth, 0.97500211, "0.975"},
-        {thousandth, 0.0625, "0.063"},     {thousandth, -0.0625, "-0.062"},   // halves upward
-        {thousandth, 0.0004999, "0"},      {thousandth, 1.0, "1"},
-        {thousandth, 12345.6789, "1.235e+04"}, {thousandth, 1e-5, "0"},
-        {thousandth, 0.0006, "0.001"},     {thousandth, -3.14159, "-3.142"},
-        {whole, 12.01, "13"},              {whole, 4998.7, "4999"},
-        {whole, 4999.2, "+5000"},          {whole, 5000.0, "+5000"},
-        {whole, 123456.0, "+5000"},        {whole, -2.5, "-2"},
+        {thousandth, 0.5, "0.5"},
+        {thousandth, 0.97500211, "0.975"},
+        {thousandth, 0.0625, "0.063"},
+        {thousandth, -0.0625, "-0.062"},  // halves upward
+        {thousandth, 0.0004999, "0"},
+        {thousandth, 1.0, "1"},
+        {thousandth, 12345.6789, "1.235e+04"},
+        {thousandth, 1e-5, "0"},
+        {thousandth, 0.0006, "0.001"},
+        {thousandth, -3.14159, "-3.142"},
+        {whole, 12.01, "13"},
+        {whole, 4998.7, "4999"},
+        {whole, 4999.2, "+5000"},
+        {whole, 5000.0, "+5000"},
+        {whole, 123456.0, "+5000"},
+        {whole, -2.5, "-2"},
     };
     for (const Case &c : cases) {
         int rc = -1;
@@ -62,7 +72,10 @@ TEST(TextVariant, WritesTheValueOverTheStartOnly) {
 }
 
 TEST(TextVariant, FailureCopiesTheMessageCutToPriorLengthMinusOne) {
-    struct Case { const char *initial; const char *text; };
+    struct Case {
+        const char *initial;
+        const char *text;
+    };
     const Case cases[] = {
         {kBlanks, "RTBIS: Root must be bracketed for bis"},  // 37 characters survive
         {"          ", "RTBIS: Ro"},
@@ -85,19 +98,30 @@ TEST(TextVariant, StartsFromACleanErrorState) {
 }
 
 TEST(TextVariant, GetNAndGetPowerRejectArgumentsBeforeTheCall) {
-    struct Case { bool power; double alpha, second, p1, p2; };
+    struct Case {
+        bool power;
+        double alpha, second, p1, p2;
+    };
     const Case cases[] = {
-        {false, 0.0, 0.8, 0.2, 0.4}, {false, 1.0, 0.8, 0.2, 0.4}, {false, 0.05, 0.0, 0.2, 0.4},
-        {false, 0.05, 1.0, 0.2, 0.4}, {false, 0.05, 0.8, -0.1, 0.4}, {false, 0.05, 0.8, 0.2, 1.1},
+        {false, 0.0, 0.8, 0.2, 0.4},
+        {false, 1.0, 0.8, 0.2, 0.4},
+        {false, 0.05, 0.0, 0.2, 0.4},
+        {false, 0.05, 1.0, 0.2, 0.4},
+        {false, 0.05, 0.8, -0.1, 0.4},
+        {false, 0.05, 0.8, 0.2, 1.1},
         {false, NAN, 0.8, 0.2, 0.4},
-        {true, 1.0, 50, 0.2, 0.4}, {true, 0.0, 50, 0.2, 0.4}, {true, 0.05, 0.0, 0.2, 0.4},
-        {true, 0.05, -5, 0.2, 0.4}, {true, 0.05, 50, 1.5, 0.4}, {true, 0.05, 50, 0.2, -0.5},
+        {true, 1.0, 50, 0.2, 0.4},
+        {true, 0.0, 50, 0.2, 0.4},
+        {true, 0.05, 0.0, 0.2, 0.4},
+        {true, 0.05, -5, 0.2, 0.4},
+        {true, 0.05, 50, 1.5, 0.4},
+        {true, 0.05, 50, 0.2, -0.5},
     };
     for (const Case &c : cases) {
         char buf[40];
         std::strcpy(buf, kBlanks);
-        const int rc = c.power ? GetPower(buf, c.alpha, c.second, c.p1, c.p2)
-                               : GetN(buf, c.alpha, c.second, c.p1, c.p2);
+        const int rc =
+            c.power ? GetPower(buf, c.alpha, c.second, c.p1, c.p2) : GetN(buf, c.alpha, c.second, c.p1, c.p2);
         EXPECT_EQ(rc, 1);
         EXPECT_STREQ(buf, kBlanks);  // untouched
         EXPECT_EQ(errorState().errflag, 1.0);

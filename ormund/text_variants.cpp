@@ -42,9 +42,7 @@ int Ncgammai(char *b, double p, double shape, double scale, double nc) {
 int Ncchii(char *b, double p, double df, double nc) { return textVariant<ncchii, kThousandth>(b, p, df, nc); }
 int Probchii(char *b, double p, double df) { return textVariant<probchii, kThousandth>(b, p, df); }
 int Probf(char *b, double f, double df1, double df2) { return textVariant<probf, kThousandth>(b, f, df1, df2); }
-int Probfi(char *b, double p, double df1, double df2) {
-    return textVariant<probfi, kThousandth>(b, p, df1, df2);
-}
+int Probfi(char *b, double p, double df1, double df2) { return textVariant<probfi, kThousandth>(b, p, df1, df2); }
 int Ncf(char *b, double f, double df1, double df2, double nc) {
     return textVariant<ncf, kThousandth>(b, f, df1, df2, nc);
 }

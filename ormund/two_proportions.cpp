@@ -23,9 +23,8 @@ double getN(double alpha, double power, double p1, double p2) {
     const double za = probnormi(1.0 - alpha / 2.0);
     const double zb = probnormi(1.0 - power);
     const double pbar = (p1 + p2) / 2.0;
-    const double root = (za * std::sqrt(2.0 * pbar * (1.0 - pbar)) -
-                         zb * std::sqrt(p1 * (1.0 - p1) + p2 * (1.0 - p2))) /
-                        (p2 - p1);
+    const double root =
+        (za * std::sqrt(2.0 * pbar * (1.0 - pbar)) - zb * std::sqrt(p1 * (1.0 - p1) + p2 * (1.0 - p2))) / (p2 - p1);
     const double n = ormund::continuityCorrectedSize(root * root, std::fabs(p2 - p1));
     state.lastn = std::floor(n + 0.5);
     return state.lastn;

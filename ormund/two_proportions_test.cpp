@@ -45,12 +45,14 @@ TEST(TwoProportions, EqualProportionsReturnTheLastSize) {
 
 // {p1, p2} = {0, 1} has no spread: the power is the limit of the formula, not a division by 0.
 TEST(TwoProportions, PowerWithoutSpread) {
-    struct Case { double alpha, n, p1, p2, power; };
+    struct Case {
+        double alpha, n, p1, p2, power;
+    };
     const Case cases[] = {
-        {0.05, 10, 0, 1, 1.0},   // sqrt(n - 2) beyond z sqrt(1/2): certain rejection
+        {0.05, 10, 0, 1, 1.0},  // sqrt(n - 2) beyond z sqrt(1/2): certain rejection
         {0.05, 10, 1, 0, 1.0},
-        {0.05, 3, 0, 1, 0.0},    // sqrt(1) below 1.96 sqrt(1/2): never
-        {0.05, 2, 0, 1, 0.05},   // n - 2/d = 0: alpha
+        {0.05, 3, 0, 1, 0.0},   // sqrt(1) below 1.96 sqrt(1/2): never
+        {0.05, 2, 0, 1, 0.05},  // n - 2/d = 0: alpha
     };
     for (const Case &c : cases) {
         bool failed = true;
@@ -67,7 +69,9 @@ TEST(TwoProportions, PowerWithoutSpread) {
 
 // Without an uncorrected size (the z terms cancel) the corrected size is its limit 1/d.
 TEST(TwoProportions, ContinuityCorrectionOfAZeroSize) {
-    struct Case { double nbase, d, n; };
+    struct Case {
+        double nbase, d, n;
+    };
     const Case cases[] = {{0.0, 0.25, 4.0}, {0.0, 1.0, 1.0}, {1e-300, 1e-300, 1e300}};
     for (const Case &c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);
@@ -77,8 +81,7 @@ TEST(TwoProportions, ContinuityCorrectionOfAZeroSize) {
         EXPECT_TRUE(near(n, c.n, 0.0, 1e-12)) << c.nbase << " " << c.d;
     }
     // away from 0 it is the correction itself, and tends to 1/d
-    EXPECT_TRUE(near(continuityCorrectedSize(100.0, 0.1), 100.0 * std::pow(1.0 + std::sqrt(1.4), 2) / 4.0,
-                     0.0, 1e-14));
+    EXPECT_TRUE(near(continuityCorrectedSize(100.0, 0.1), 100.0 * std::pow(1.0 + std::sqrt(1.4), 2) / 4.0, 0.0, 1e-14));
     EXPECT_TRUE(near(continuityCorrectedSize(1e-12, 0.25), 4.0, 1e-5, 0.0));
 }
 

@@ -9,8 +9,8 @@ namespace fennick {
 
 // Prints the prompt, reads one number; asks again while no number converts or valid refuses it.
 int askint(const std::function<void()> &prompt, const std::function<bool(int)> &valid);
-float askfloat(const std::function<void()> &prompt,
-               const std::function<bool(float)> &valid = [](float) { return true; });
+float askfloat(
+    const std::function<void()> &prompt, const std::function<bool(float)> &valid = [](float) { return true; });
 // One word of at most 79 characters; the rest of a longer word is dropped. A word that can't be
 // read as a text is dropped with its line and asked again.
 std::string askword(const char *prompt);

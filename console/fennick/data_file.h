@@ -13,9 +13,9 @@ inline constexpr int kMaxValues = 300;
 inline constexpr int kMaxName = 79;
 
 struct DataFile {
-  std::string name;         // the name token, cut to kMaxName characters
-  bool capped = false;      // the count was kMaxValues or more
-  std::vector<float> kept;  // values with lower < value < upper, in file order
+    std::string name;         // the name token, cut to kMaxName characters
+    bool capped = false;      // the count was kMaxValues or more
+    std::vector<float> kept;  // values with lower < value < upper, in file order
 };
 
 // Opens the data file for reading as text, or gives nullptr. A directory opens on this system but

@@ -11,22 +11,22 @@
 namespace fennick::testing {
 
 struct SessionResult {
-  std::string output;
-  int exitCode = -1;
-  bool stopped = false;  // ran too long or printed too much
+    std::string output;
+    int exitCode = -1;
+    bool stopped = false;  // ran too long or printed too much
 };
 
 // A fresh directory holding the given files (name -> content); removed with the object.
 class Workdir {
- public:
-  explicit Workdir(const std::map<std::string, std::string> &files = {});
-  ~Workdir();
-  Workdir(const Workdir &) = delete;
-  Workdir &operator=(const Workdir &) = delete;
-  const std::filesystem::path &path() const { return dir_; }
+public:
+    explicit Workdir(const std::map<std::string, std::string> &files = {});
+    ~Workdir();
+    Workdir(const Workdir &) = delete;
+    Workdir &operator=(const Workdir &) = delete;
+    const std::filesystem::path &path() const { return dir_; }
 
- private:
-  std::filesystem::path dir_;
+private:
+    std::filesystem::path dir_;
 };
 
 SessionResult runsession(const std::string &input, const Workdir &dir, int timeoutSeconds = 60);

@@ -11,16 +11,14 @@ namespace sablet {
 
 void keytest() { pc::KeyHit(); }
 
-void say(const char *format, ...)
-{
+void say(const char *format, ...) {
     va_list args;
     va_start(args, format);
     pc::VPrintf(format, args);
     va_end(args);
 }
 
-void stoperror(const char *message)
-{
+void stoperror(const char *message) {
     pc::Printf("\nerror: %s\n", message);
     pc::Printf("Stopping the program");
     waitforq("Press Q(q) to close the window");

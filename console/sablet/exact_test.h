@@ -17,8 +17,8 @@ void righttest(float alpha, int last, const fvec &prob, fvec &test);
 // The UMPU test for the split a1 + a2 of alpha: j and k are the two randomised points. False (j and
 // k unchanged, the one-sided values left in test) when a tail has no point strictly between 0 and 1
 // or both tails end at the same point.
-bool twosidedtest(const fourfold &t, float a1, float a2, int last, const fvec &prob, fvec &test,
-                  const fvec &xs, int &j, int &k);
+bool twosidedtest(
+    const fourfold &t, float a1, float a2, int last, const fvec &prob, fvec &test, const fvec &xs, int &j, int &k);
 bool outsideunit(float a, float b);
 // Finds a split of alpha whose two randomised values lie in [0, 1].
 void umpusplit(const fourfold &t, float alpha, int last, const fvec &prob, fvec &test, const fvec &xs);

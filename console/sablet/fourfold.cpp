@@ -4,8 +4,7 @@
 
 namespace sablet {
 
-const char *tabletoolarge()
-{
+const char *tabletoolarge() {
     static const std::string text = "table too large: n11+n12+n21+n22 > " + std::to_string(kLargestTotal);
     return text.c_str();
 }
@@ -14,8 +13,7 @@ fourfold newtable() { return fourfold{}; }
 
 void copytable(fourfold &to, const fourfold &from) { to = from; }
 
-void filltotals(fourfold &t)
-{
+void filltotals(fourfold &t) {
     t.r1 = t.n11 + t.n12;
     t.r2 = t.n21 + t.n22;
     t.c1 = t.n11 + t.n21;

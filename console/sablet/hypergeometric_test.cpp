@@ -21,8 +21,7 @@ constexpr double kSmallRelative = 1e-11;
 // Below this a probability is 0 in double.
 constexpr double kLogOfTheSmallest = -745.0;
 
-TEST(Hypergeometric, LogBinomialMatchesR)
-{
+TEST(Hypergeometric, LogBinomialMatchesR) {
     auto rows = readcsv("sablet_lnchoose.csv");
     ASSERT_GE(rows.size(), 10u);
     for (const Row &r : rows) {
@@ -34,8 +33,7 @@ TEST(Hypergeometric, LogBinomialMatchesR)
     EXPECT_EQ(lnchoose(5, -1), -INFINITY);
 }
 
-TEST(Hypergeometric, ProbabilitiesMatchR)
-{
+TEST(Hypergeometric, ProbabilitiesMatchR) {
     auto rows = readcsv("sablet_hyperprob.csv");
     ASSERT_GE(rows.size(), 8u);
     for (const Row &r : rows) {
@@ -49,15 +47,15 @@ TEST(Hypergeometric, ProbabilitiesMatchR)
             << "x=" << r.at("x") << " r1=" << r.at("r1") << " r2=" << r.at("r2") << " c1=" << r.at("c1");
     }
     for (const Row &r : readcsv("sablet_hypergeom.csv"))
-        EXPECT_NEAR(hyperprob(r.at("x"), r.at("r1"), r.at("r2"), r.at("c1")), r.at("prob"), kSmallRelative * r.at("prob"))
+        EXPECT_NEAR(
+            hyperprob(r.at("x"), r.at("r1"), r.at("r2"), r.at("c1")), r.at("prob"), kSmallRelative * r.at("prob"))
             << "x=" << r.at("x") << " r1=" << r.at("r1") << " c1=" << r.at("c1");
     EXPECT_EQ(hyperprob(6, 5, 5, 6), 0.0);  // outside the support
 }
 
 // Equal in exact arithmetic, a symmetric distribution's probabilities stay far inside the tolerance
 // up to a total of 2^24; a relative excess of twice the tolerance is no tie.
-TEST(Hypergeometric, TiesAreEqualUpToTheRelativeTolerance)
-{
+TEST(Hypergeometric, TiesAreEqualUpToTheRelativeTolerance) {
     EXPECT_TRUE(nomoreprobable(0.25, 0.25));
     EXPECT_TRUE(nomoreprobable(0.2, 0.25));
     EXPECT_TRUE(nomoreprobable(0.25 * (1 + 0.5 * kTieTolerance), 0.25));

@@ -11,8 +11,7 @@
 namespace pc = platform::console;
 using namespace sablet;
 
-int ConsoleMain()
-{
+int ConsoleMain() {
     pc::SetCaption("Fisher's Exact Test Power");
 
     fvec test = allocvec(kVectorCount), xs = allocvec(kVectorCount), prob = allocvec(kVectorCount);
@@ -36,8 +35,7 @@ int ConsoleMain()
     int nlambda = 0;
     makegrid(observed, w, cpr, p1, p2, nlambda);
 
-    for (int i = 0; i <= last; ++i)
-        pc::Printf("x,test: %4.0f %4.3f\n", xs[size_t(i)], test[size_t(i)]);
+    for (int i = 0; i <= last; ++i) pc::Printf("x,test: %4.0f %4.3f\n", xs[size_t(i)], test[size_t(i)]);
     pc::Printf("if x=n11: 1-reject, 0-don't reject, 0 to 1-reject with prob. p\n");
 
     if (par.margins == 2) {
@@ -57,20 +55,21 @@ int ConsoleMain()
         else if (par.margins == 0)
             pc::Printf("cpr, power: %8.2f  %4.3f\n", cpr[i], power[i]);
         else
-            pc::Printf("p1, p2, del, power:  %4.3f  %4.3f  %6.2f %4.3f\n", p1[i], p2[i], p1[i] - p2[i],
-                       power[i]);
+            pc::Printf("p1, p2, del, power:  %4.3f  %4.3f  %6.2f %4.3f\n", p1[i], p2[i], p1[i] - p2[i], power[i]);
     }
     pressanykey();
     double lncpr = std::log(double(cpr[o]));
     if (par.margins == 2)
-        pc::Printf("observed log cpr, test, pval, power: %8.2f  %4.2f %4.3f %4.3f\n", lncpr, testval, pval,
-                   power[o]);
+        pc::Printf("observed log cpr, test, pval, power: %8.2f  %4.2f %4.3f %4.3f\n", lncpr, testval, pval, power[o]);
     else if (par.margins == 0)
-        pc::Printf("observed log cpr, test, pval, power: %8.2f %4.2f %4.3f %4.3f\n", lncpr, testval, pval,
-                   power[o]);
+        pc::Printf("observed log cpr, test, pval, power: %8.2f %4.2f %4.3f %4.3f\n", lncpr, testval, pval, power[o]);
     else
-        pc::Printf("observed p1, del, test, pval, power: %4.3f %6.2f %4.2f %4.3f %4.3f\n", p1[o],
-                   p1[o] - p2[o], testval, pval, power[o]);
+        pc::Printf("observed p1, del, test, pval, power: %4.3f %6.2f %4.2f %4.3f %4.3f\n",
+                   p1[o],
+                   p1[o] - p2[o],
+                   testval,
+                   pval,
+                   power[o]);
 
     for (size_t i = 0; i < o; ++i) {
         cpr[i] = float(std::log(double(cpr[i])));

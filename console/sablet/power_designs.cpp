@@ -17,8 +17,7 @@ inline size_t at(int i) { return static_cast<size_t>(i); }
 // ln of C(r1, x) C(r2, c1 - x) psi^x. The terms and their log-sums are kept in double: with counts
 // in the millions a term reaches some thousands, where a float keeps only three decimals, and the
 // power is the exponential of the difference of two such sums.
-double noncentralterm(const fourfold &t, float x, double lnpsi)
-{
+double noncentralterm(const fourfold &t, float x, double lnpsi) {
     return lncombwide(t.r1, x) + lncombwide(t.r2, t.c1 - x) + x * lnpsi;
 }
 
@@ -27,8 +26,7 @@ double noncentralterm(const fourfold &t, float x, double lnpsi)
 struct LogSum {
     double value = -std::numeric_limits<double>::infinity();
     bool empty = true;
-    void add(double term)
-    {
+    void add(double term) {
         value = empty ? term : lnaddexpwide(value, term);
         empty = false;
     }
@@ -39,8 +37,7 @@ struct RowProbs {
     fvec pa, pb;
 };
 
-RowProbs rowprobs(const fourfold &t, const fvec &w, int nlambda)
-{
+RowProbs rowprobs(const fourfold &t, const fvec &w, int nlambda) {
     float c = t.r1 / t.n;
     float d = t.c1 / t.n;
     RowProbs rp{fvec(at(nlambda) + 1), fvec(at(nlambda) + 1)};
@@ -57,8 +54,7 @@ struct BinomialTable {
     int rows = 0;
     fvec values;  // (rows + 1) entries per alternative
     BinomialTable(float count, const fvec &p, int nlambda)
-        : rows(vectorindex(count)), values(at(rows + 1) * at(nlambda + 1))
-    {
+        : rows(vectorindex(count)), values(at(rows + 1) * at(nlambda + 1)) {
         for (int i = 0; i <= nlambda; ++i)
             for (int k = 0; k <= rows; ++k)
                 values[at(i * (rows + 1) + k)] = binprob(count, static_cast<float>(k), p[at(i)]);
@@ -71,13 +67,10 @@ struct BinomialTable {
 // binprob(r1, x, pa) test binprob(r2, s - x, pb). The binomial terms depend on the rows alone and are
 // formed once for them; each q[i] sees the same float operations in the same order as a walk over
 // the column totals for that alternative alone.
-void comparativesums(fourfold &work, const RowProbs &rp, int nlambda, int tail, float alpha, WorkVectors &wv,
-                     fvec &q)
-{
+void comparativesums(fourfold &work, const RowProbs &rp, int nlambda, int tail, float alpha, WorkVectors &wv, fvec &q) {
     int n = vectorindex(work.n);
     const BinomialTable first(work.r1, rp.pa, nlambda), second(work.r2, rp.pb, nlambda);
-    for (int i = 0; i <= nlambda; ++i)
-        q[at(i)] = 0.0f;
+    for (int i = 0; i <= nlambda; ++i) q[at(i)] = 0.0f;
     float s = 0.0f;
     for (int si = 0; si <= n; ++si, s = s + 1.0f) {
         work.c1 = s;
@@ -94,8 +87,7 @@ void comparativesums(fourfold &work, const RowProbs &rp, int nlambda, int tail, 
             float p = 0.0f;
             for (int m = 0; m <= last; ++m) {
                 float tv = wv.test[at(m)];
-                if (tv == 0.0f)
-                    continue;
+                if (tv == 0.0f) continue;
                 p = p + a[lo + m] * tv * b[si - lo - m];
             }
             q[at(i)] = q[at(i)] + p;
@@ -105,18 +97,15 @@ void comparativesums(fourfold &work, const RowProbs &rp, int nlambda, int tail, 
 
 }  // namespace
 
-double lnnormconst(const fourfold &t, const fvec &xs, int last, double psi)
-{
+double lnnormconst(const fourfold &t, const fvec &xs, int last, double psi) {
     double lnpsi = std::log(psi);
     LogSum sum;
-    for (int j = 0; j <= last; ++j)
-        sum.add(noncentralterm(t, xs[at(j)], lnpsi));
+    for (int j = 0; j <= last; ++j) sum.add(noncentralterm(t, xs[at(j)], lnpsi));
     return sum.value;
 }
 
-void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &cpr,
-                int nlambda, fvec &power)
-{
+void powerindep(
+    const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &cpr, int nlambda, fvec &power) {
     for (int i = 0; i <= nlambda; ++i) {
         double psi = cpr[at(i)];
         double l = lnnormconst(t, xs, last, psi);
@@ -125,36 +114,43 @@ void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, c
         for (int j = 0; j <= last; ++j) {
             keytest();
             float tv = test[at(j)];
-            if (tv > 0.0f)
-                a.add(noncentralterm(t, xs[at(j)], lnpsi) + std::log(static_cast<double>(tv)));
+            if (tv > 0.0f) a.add(noncentralterm(t, xs[at(j)], lnpsi) + std::log(static_cast<double>(tv)));
         }
         power[at(i)] = a.empty ? 0.0f : static_cast<float>(std::exp(a.value - l));
     }
 }
 
 // Both binomial designs build each margin's test once per run, not once per alternative.
-void powercomp(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
-               WorkVectors &wv, fvec &power)
-{
+void powercomp(const fourfold &t,
+               fourfold &work,
+               const fvec &w,
+               int nlambda,
+               int tail,
+               float alpha,
+               WorkVectors &wv,
+               fvec &power) {
     RowProbs rp = rowprobs(t, w, nlambda);
     comparativesums(work, rp, nlambda, tail, alpha, wv, power);
 }
 
-void powerdouble(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
-                 WorkVectors &wv, fvec &power)
-{
+void powerdouble(const fourfold &t,
+                 fourfold &work,
+                 const fvec &w,
+                 int nlambda,
+                 int tail,
+                 float alpha,
+                 WorkVectors &wv,
+                 fvec &power) {
     float c = t.r1 / t.n;
     RowProbs rp = rowprobs(t, w, nlambda);
     fvec q(at(nlambda) + 1);
-    for (int i = 0; i <= nlambda; ++i)
-        power[at(i)] = 0.0f;
+    for (int i = 0; i <= nlambda; ++i) power[at(i)] = 0.0f;
     for (float r = 0.0f; r <= t.n; r = r + 1.0f) {
         work.r1 = r;
         work.r2 = t.n - r;
         float weight = binprob(t.n, r, c);
         comparativesums(work, rp, nlambda, tail, alpha, wv, q);
-        for (int i = 0; i <= nlambda; ++i)
-            power[at(i)] = power[at(i)] + weight * q[at(i)];
+        for (int i = 0; i <= nlambda; ++i) power[at(i)] = power[at(i)] + weight * q[at(i)];
     }
 }
 

@@ -21,11 +21,11 @@ double lnnormconst(const fourfold &t, const fvec &xs, int last, double psi);
 // Each fills power[0..nlambda]: the independence trial for the grid's cross-product ratios
 // cpr[0..nlambda] (makegrid's, formed in double), the binomial designs for its association
 // parameters w[0..nlambda].
-void powerindep(const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &cpr,
-                int nlambda, fvec &power);
-void powercomp(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
-               WorkVectors &wv, fvec &power);
-void powerdouble(const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha,
-                 WorkVectors &wv, fvec &power);
+void powerindep(
+    const fourfold &t, const fvec &xs, const fvec &test, int last, const fvec &cpr, int nlambda, fvec &power);
+void powercomp(
+    const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha, WorkVectors &wv, fvec &power);
+void powerdouble(
+    const fourfold &t, fourfold &work, const fvec &w, int nlambda, int tail, float alpha, WorkVectors &wv, fvec &power);
 
 }  // namespace sablet

@@ -19,11 +19,9 @@ private:
     testsupport::ReferenceRow row_;
 };
 
-inline std::vector<Row> readcsv(const std::string &name)
-{
+inline std::vector<Row> readcsv(const std::string &name) {
     std::vector<Row> rows;
-    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable(name))
-        rows.emplace_back(row);
+    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable(name)) rows.emplace_back(row);
     return rows;
 }
 

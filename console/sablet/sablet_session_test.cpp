@@ -24,8 +24,7 @@ struct Result {
     int code = -1;
 };
 
-Result runSablet(const std::string &input)
-{
+Result runSablet(const std::string &input) {
     char inPath[] = "/tmp/sablet_inXXXXXX";
     char outPath[] = "/tmp/sablet_outXXXXXX";
     int in = mkstemp(inPath), out = mkstemp(outPath);
@@ -47,8 +46,7 @@ Result runSablet(const std::string &input)
     lseek(out, 0, SEEK_SET);
     char buf[4096];
     ssize_t n;
-    while ((n = read(out, buf, sizeof buf)) > 0)
-        r.out.append(buf, size_t(n));
+    while ((n = read(out, buf, sizeof buf)) > 0) r.out.append(buf, size_t(n));
     close(in);
     close(out);
     unlink(inPath);
@@ -56,25 +54,20 @@ Result runSablet(const std::string &input)
     return r;
 }
 
-std::string help()
-{
+std::string help() {
     std::string h;
-    for (const char *line : sablet::kHelpLines)
-        h += line;
+    for (const char *line : sablet::kHelpLines) h += line;
     return h;
 }
 
-std::vector<std::string> linesStarting(const std::string &text, const std::string &prefix)
-{
+std::vector<std::string> linesStarting(const std::string &text, const std::string &prefix) {
     std::vector<std::string> out;
     std::stringstream ss(text);
     std::string line;
     while (std::getline(ss, line)) {
         // what a screen shows after the ticker's return to the line start
-        if (size_t cr = line.rfind('\r'); cr != std::string::npos)
-            line = line.substr(cr + 1);
-        if (line.rfind(prefix, 0) == 0)
-            out.push_back(line);
+        if (size_t cr = line.rfind('\r'); cr != std::string::npos) line = line.substr(cr + 1);
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
     }
     return out;
 }
@@ -82,8 +75,7 @@ std::vector<std::string> linesStarting(const std::string &text, const std::strin
 const std::string kPrompts = "Enter alpha: \nenter tail:(0-LEFT, 1-RIGHT, 2-TWO): \nenter margins:(0,1,2): "
                              "enter n11: enter n12: enter n21: enter n22: ";
 
-TEST(SabletSession, SmallTableIndependenceTrialTwoSided)
-{
+TEST(SabletSession, SmallTableIndependenceTrialTwoSided) {
     Result r = runSablet("0.05\n2\n2\n1\n4\n4\n1\nx\ny\nz\nq\n");
     EXPECT_EQ(r.code, 0);
     ASSERT_EQ(r.out.rfind(help() + kPrompts, 0), 0u) << r.out.substr(0, 2000);
@@ -119,8 +111,7 @@ TEST(SabletSession, SmallTableIndependenceTrialTwoSided)
     EXPECT_TRUE(r.out.ends_with("\rPress Q(q) to quit"));
 }
 
-TEST(SabletSession, PValuesOfTheThreeTailsMatchFishersTest)
-{
+TEST(SabletSession, PValuesOfTheThreeTailsMatchFishersTest) {
     auto ref = readcsv("sablet_fisher.csv")[0];  // the table 1 4 4 1
     const char *names[] = {"left", "right", "two"};
     for (int tail = 0; tail < 3; ++tail) {
@@ -131,13 +122,16 @@ TEST(SabletSession, PValuesOfTheThreeTailsMatchFishersTest)
         double lcpr, test, pval, power;
         ASSERT_EQ(std::sscanf(observed[0].c_str(),
                               "observed log cpr, test, pval, power: %lf %lf %lf %lf",
-                              &lcpr, &test, &pval, &power), 4);
+                              &lcpr,
+                              &test,
+                              &pval,
+                              &power),
+                  4);
         EXPECT_NEAR(pval, ref.at(names[tail]), 0.0006) << names[tail];
     }
 }
 
-TEST(SabletSession, TheOtherDesignsPrintTheirOwnTables)
-{
+TEST(SabletSession, TheOtherDesignsPrintTheirOwnTables) {
     Result comp = runSablet("0.05\n2\n1\n3\n7\n6\n4\nx\nx\nq\n");
     EXPECT_EQ(comp.code, 0);
     auto rows = linesStarting(comp.out, "p1, p2, del, power:  ");
@@ -165,16 +159,14 @@ TEST(SabletSession, TheOtherDesignsPrintTheirOwnTables)
 }
 
 // Where every term of the log-sum lies below the old floor, the power is about 0, not 1.
-TEST(SabletSession, TinyPowerIsShownAsZero)
-{
+TEST(SabletSession, TinyPowerIsShownAsZero) {
     Result r = runSablet("0.05\n1\n2\n80\n20\n40\n10\nx\nx\nq\n");
     auto rows = linesStarting(r.out, "cpr, power: ");
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[0], "cpr, power:     0.06 0.000");
 }
 
-TEST(SabletSession, OutOfRangeAnswersAreAskedAgain)
-{
+TEST(SabletSession, OutOfRangeAnswersAreAskedAgain) {
     Result r = runSablet("1.5\n0.05\n3\n1\n5\n2\n-1\n4\n4\n1\n1\n4\n4\n1\nx\nx\nq\n");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind(help() + "Enter alpha: \nalpha must be 0<alpha<1.0\nEnter alpha: \n"
@@ -190,17 +182,18 @@ TEST(SabletSession, OutOfRangeAnswersAreAskedAgain)
 }
 
 // A read that converts nothing stops the program; the end of input ends it: no prompt repeats for ever.
-TEST(SabletSession, BadOrMissingInputNeverLoops)
-{
+TEST(SabletSession, BadOrMissingInputNeverLoops) {
     struct Case {
         const char *input;
         const char *tail;  // how the output ends
     };
     const Case cases[] = {
-        {"abc\nxq\n", "Enter alpha: \nerror: serious entry error\nStopping the program"
-                      "\nPress Q(q) to close the window\rPress Q(q) to close the window"},
-        {"0.05\n2\n2\n1\n4\nfour\nQ", "enter n21: \nerror: serious entry error\nStopping the program"
-                                        "\nPress Q(q) to close the window"},
+        {"abc\nxq\n",
+         "Enter alpha: \nerror: serious entry error\nStopping the program"
+         "\nPress Q(q) to close the window\rPress Q(q) to close the window"},
+        {"0.05\n2\n2\n1\n4\nfour\nQ",
+         "enter n21: \nerror: serious entry error\nStopping the program"
+         "\nPress Q(q) to close the window"},
         {"", "Enter alpha: "},
         {"0.05\n2\n", "enter margins:(0,1,2): "},
         {"abc\n", "\nPress Q(q) to close the window"},
@@ -209,14 +202,14 @@ TEST(SabletSession, BadOrMissingInputNeverLoops)
     for (const Case &c : cases) {
         Result r = runSablet(c.input);
         EXPECT_EQ(r.code, 1) << c.input;
-        EXPECT_TRUE(r.out.ends_with(c.tail)) << c.input << "\n---\n" << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+        EXPECT_TRUE(r.out.ends_with(c.tail)) << c.input << "\n---\n"
+                                             << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
     }
 }
 
 // Counts in the millions, up to a total of 2^24: the printed p-value and powers are Fisher's and
 // the reference's (they were 2.156 for 0.109, and "-nan" where the float grid stood still).
-TEST(SabletSession, CountsInTheMillionsGiveTheReferenceResults)
-{
+TEST(SabletSession, CountsInTheMillionsGiveTheReferenceResults) {
     auto fisher = readcsv("sablet_fisher.csv");
     auto power = readcsv("sablet_power.csv");
     const struct {
@@ -226,18 +219,16 @@ TEST(SabletSession, CountsInTheMillionsGiveTheReferenceResults)
     const char *names[] = {"left", "right", "two"};
     for (const auto &c : cases) {
         char input[160];
-        std::snprintf(input, sizeof input, "0.05\n%d\n2\n%.0f\n%.0f\n%.0f\n%.0f\nx\nx\nq", c.tail, c.n11,
-                      c.n12, c.n21, c.n22);
+        std::snprintf(
+            input, sizeof input, "0.05\n%d\n2\n%.0f\n%.0f\n%.0f\n%.0f\nx\nx\nq", c.tail, c.n11, c.n12, c.n21, c.n22);
         Result r = runSablet(input);
         EXPECT_EQ(r.code, 0) << input;
         auto match = [&](const sablet::testing::Row &row) {
-            return row.at("n11") == c.n11 && row.at("n12") == c.n12 && row.at("n21") == c.n21 &&
-                   row.at("n22") == c.n22;
+            return row.at("n11") == c.n11 && row.at("n12") == c.n12 && row.at("n21") == c.n21 && row.at("n22") == c.n22;
         };
         std::vector<double> ref;
         for (const auto &row : power)
-            if (match(row) && row.at("margins") == 2 && row.at("tail") == c.tail)
-                ref.push_back(row.at("power"));
+            if (match(row) && row.at("margins") == 2 && row.at("tail") == c.tail) ref.push_back(row.at("power"));
         ASSERT_EQ(ref.size(), 25u) << input;
         auto rows = linesStarting(r.out, "cpr, power: ");
         ASSERT_EQ(rows.size(), 24u) << input;
@@ -249,8 +240,10 @@ TEST(SabletSession, CountsInTheMillionsGiveTheReferenceResults)
         auto observed = linesStarting(r.out, "observed log cpr");
         ASSERT_EQ(observed.size(), 1u) << input;
         double lcpr, test, pval, pw;
-        ASSERT_EQ(std::sscanf(observed[0].c_str(), "observed log cpr, test, pval, power: %lf %lf %lf %lf", &lcpr,
-                              &test, &pval, &pw), 4);
+        ASSERT_EQ(
+            std::sscanf(
+                observed[0].c_str(), "observed log cpr, test, pval, power: %lf %lf %lf %lf", &lcpr, &test, &pval, &pw),
+            4);
         EXPECT_NEAR(lcpr, std::log(c.n11 * c.n22 / (c.n12 * c.n21)), 0.006) << observed[0];
         EXPECT_NEAR(pw, ref[24], 0.0006) << observed[0];
         for (const auto &row : fisher) {
@@ -263,11 +256,11 @@ TEST(SabletSession, CountsInTheMillionsGiveTheReferenceResults)
 
 // The printed two-sided p-values of tables whose neighbours of the observed point are clearly less
 // probable: a tie tolerance grown with n had counted them (0.062, 0.078 and 1.000).
-TEST(SabletSession, TwoSidedPValuesCountOnlyTies)
-{
+TEST(SabletSession, TwoSidedPValuesCountOnlyTies) {
     const struct {
         const char *cells, *pval;
-    } cases[] = {{"7\n78\n59\n290\n", " 0.86 0.045 "}, {"3\n14\n322\n453\n", " 0.59 0.050 "},
+    } cases[] = {{"7\n78\n59\n290\n", " 0.86 0.045 "},
+                 {"3\n14\n322\n453\n", " 0.59 0.050 "},
                  {"0\n7\n116\n808\n", " 0.10 0.606 "}};
     for (const auto &c : cases) {
         Result r = runSablet(std::string("0.05\n2\n2\n") + c.cells + "x\nx\nq");
@@ -280,8 +273,7 @@ TEST(SabletSession, TwoSidedPValuesCountOnlyTies)
 // A table whose total passes 2^24 is refused and asked for again, before any work: its counts are no
 // longer whole floats (16777216 2 2 2 showed a p-value of 160), and a total that passes the range of
 // an int made the double dichotomy run for ever.
-TEST(SabletSession, TablesBeyondTheLargestTotalAreAskedAgain)
-{
+TEST(SabletSession, TablesBeyondTheLargestTotalAreAskedAgain) {
     const std::string refused = "error: table too large: n11+n12+n21+n22 > 16777216\nreenter data\n"
                                 "enter n11: enter n12: enter n21: enter n22: ";
     const struct {
@@ -312,24 +304,25 @@ TEST(SabletSession, TablesBeyondTheLargestTotalAreAskedAgain)
 // ticker, one click per 25000 log-binomial evaluations, of which there are now far fewer; and the
 // search's "no acceptable test found", which a margin's test prints once where it was built once per
 // alternative (25 times).
-TEST(SabletSession, BinomialDesignsPrintWhatTheyPrintedBeforeEachTestWasBuiltOnce)
-{
+TEST(SabletSession, BinomialDesignsPrintWhatTheyPrintedBeforeEachTestWasBuiltOnce) {
     auto masked = [](const std::string &text, int &unsolved) {
         const std::string ticks[] = {"running: 1 (ticker click is 25000 evaluations)\r",
                                      "running: -1 (ticker click is 25000 evaluations)\r"};
         const std::string none = "no acceptable test found\n";
         std::string out = text;
         for (const std::string &t : ticks)
-            for (size_t at = out.find(t); at != std::string::npos; at = out.find(t, at))
-                out.erase(at, t.size());
+            for (size_t at = out.find(t); at != std::string::npos; at = out.find(t, at)) out.erase(at, t.size());
         unsolved = 0;
         for (size_t at = out.find(none); at != std::string::npos; at = out.find(none, at), ++unsolved)
             out.erase(at, none.size());
         return out;
     };
-    const char *sessions[] = {"margins0_12_8_8_12_tail2_alpha0.05", "margins0_9_21_14_16_tail1_alpha0.1",
-                              "margins0_0_4_3_2_tail0_alpha0.1", "margins0_30_20_20_30_tail2_alpha0.05",
-                              "margins1_20_10_14_16_tail2_alpha0.05", "margins1_2_5_4_1_tail1_alpha0.05",
+    const char *sessions[] = {"margins0_12_8_8_12_tail2_alpha0.05",
+                              "margins0_9_21_14_16_tail1_alpha0.1",
+                              "margins0_0_4_3_2_tail0_alpha0.1",
+                              "margins0_30_20_20_30_tail2_alpha0.05",
+                              "margins1_20_10_14_16_tail2_alpha0.05",
+                              "margins1_2_5_4_1_tail1_alpha0.05",
                               "margins1_40_20_10_30_tail0_alpha0.05"};
     int unsolvedseen = 0;
     for (const char *name : sessions) {
@@ -338,11 +331,12 @@ TEST(SabletSession, BinomialDesignsPrintWhatTheyPrintedBeforeEachTestWasBuiltOnc
         std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         int margins, n11, n12, n21, n22, tail;
         double alpha;
-        ASSERT_EQ(std::sscanf(name, "margins%d_%d_%d_%d_%d_tail%d_alpha%lf", &margins, &n11, &n12, &n21, &n22,
-                              &tail, &alpha), 7);
+        ASSERT_EQ(
+            std::sscanf(name, "margins%d_%d_%d_%d_%d_tail%d_alpha%lf", &margins, &n11, &n12, &n21, &n22, &tail, &alpha),
+            7);
         char input[128];
-        std::snprintf(input, sizeof input, "%g\n%d\n%d\n%d\n%d\n%d\n%d\nx\nx\nq", alpha, tail, margins, n11,
-                      n12, n21, n22);
+        std::snprintf(
+            input, sizeof input, "%g\n%d\n%d\n%d\n%d\n%d\n%d\nx\nx\nq", alpha, tail, margins, n11, n12, n21, n22);
         Result r = runSablet(input);
         EXPECT_EQ(r.code, 0) << name;
         int unsolvedBefore = 0, unsolvedAfter = 0;
@@ -354,8 +348,7 @@ TEST(SabletSession, BinomialDesignsPrintWhatTheyPrintedBeforeEachTestWasBuiltOnc
     EXPECT_GT(unsolvedseen, 0);  // the fixtures include margins the split search cannot solve
 }
 
-TEST(SabletSession, OneSupportPointMeansNoTest)
-{
+TEST(SabletSession, OneSupportPointMeansNoTest) {
     for (const char *table : {"0\n0\n3\n3\n", "2\n0\n3\n0\n", "0\n0\n0\n0\n"}) {
         Result r = runSablet(std::string("0.05\n2\n2\n") + table);
         EXPECT_EQ(r.code, 1);

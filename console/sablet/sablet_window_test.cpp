@@ -18,8 +18,7 @@ namespace {
 const char *kCaption = "Fisher's Exact Test Power";
 
 // Asked to close from outside while it waits at the inactive end: the window goes.
-TEST(SabletWindow, NoTestPossibleLeavesTheWindowOpenAndInactive)
-{
+TEST(SabletWindow, NoTestPossibleLeavesTheWindowOpenAndInactive) {
     WindowSession s([] { return ConsoleMain(); });
     s.window().showConsole(false);
     ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }, 10000));
@@ -41,18 +40,21 @@ TEST(SabletWindow, NoTestPossibleLeavesTheWindowOpenAndInactive)
     EXPECT_TRUE(closed);
 }
 
-TEST(SabletWindow, QAtTheEndClosesTheWindow)
-{
+TEST(SabletWindow, QAtTheEndClosesTheWindow) {
     WindowSession s([] { return ConsoleMain(); });
     s.window().showConsole(false);
     ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("Enter alpha: "); }, 10000));
     QTest::keyClicks(s.window().view(), "0.05\r2\r2\r1\r4\r4\r1\r");
-    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("press any key to continue"); }, 10000));
+    ASSERT_TRUE(platform::testing::WaitUntil(
+        [&] { return s.window().screenText().endsWith("press any key to continue"); }, 10000));
     QTest::keyClick(s.window().view(), Qt::Key_Space);
-    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().count("press any key to continue") == 2; }, 10000));
-    EXPECT_TRUE(s.window().screenText().contains("\nobserved log cpr, test, pval, power:    -2.77  0.21 0.206 0.447\n"));
+    ASSERT_TRUE(platform::testing::WaitUntil(
+        [&] { return s.window().screenText().count("press any key to continue") == 2; }, 10000));
+    EXPECT_TRUE(
+        s.window().screenText().contains("\nobserved log cpr, test, pval, power:    -2.77  0.21 0.206 0.447\n"));
     QTest::keyClick(s.window().view(), Qt::Key_Space);
-    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("\n\nPress Q(q) to quit"); }, 10000));
+    ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().screenText().endsWith("\n\nPress Q(q) to quit"); },
+                                             10000));
     QTest::keyClick(s.window().view(), Qt::Key_A);
     QTest::keyClick(s.window().view(), Qt::Key_Q, Qt::ShiftModifier);
     ASSERT_TRUE(platform::testing::WaitUntil([&] { return s.window().closedForGood(); }, 10000));
@@ -63,8 +65,7 @@ TEST(SabletWindow, QAtTheEndClosesTheWindow)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,16 +6,14 @@
 
 namespace sablet {
 
-TestIo &testio()
-{
+TestIo &testio() {
     static TestIo io;
     return io;
 }
 
 void keytest() { ++testio().keytests; }
 
-void say(const char *format, ...)
-{
+void say(const char *format, ...) {
     char buf[512];
     va_list args;
     va_start(args, format);

@@ -16,7 +16,7 @@ constexpr std::size_t kReadBufferSize = 40;
 
 int ReadLimit(std::size_t maxChars) { return static_cast<int>(std::min(maxChars, kReadBufferSize - 1) + 1); }
 
-} // namespace
+}  // namespace
 
 ControlFields::ControlFields(platform::TWindow &dialog, platform::PumpRun *run) : dialog_(dialog), run_(run) {}
 
@@ -25,8 +25,7 @@ bool ControlFields::Usable() const {
 }
 
 platform::TWindow *ControlFields::Control(int id) const {
-    if (!Usable())
-        return nullptr;
+    if (!Usable()) return nullptr;
     for (platform::TWindow *child : dialog_.Children())
         if (auto *control = dynamic_cast<platform::TControl *>(child); control != nullptr && control->GetId() == id)
             return control;
@@ -63,14 +62,12 @@ void ControlFields::SetChecked(int id, bool checked) {
 
 void ControlFields::SetItems(int id, const std::vector<std::string> &items, int selected) {
     auto *combo = dynamic_cast<platform::TComboBox *>(Control(id));
-    if (combo == nullptr)
-        return;
+    if (combo == nullptr) return;
     combo->ClearList();
-    for (const std::string &item : items)
-        combo->AddString(item.c_str());
+    for (const std::string &item : items) combo->AddString(item.c_str());
     combo->SetSelIndex(selected);
 }
 
 bool ControlFields::Pump() { return run_ != nullptr && run_->Pump(); }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -7,7 +7,7 @@
 namespace platform {
 class PumpRun;
 class TWindow;
-} // namespace platform
+}  // namespace platform
 
 namespace kelvor {
 
@@ -32,4 +32,4 @@ private:
     platform::PumpRun *run_;
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -32,8 +32,7 @@ public:
     bool ShownChecked(int id) override { return driver->IsChecked(id); }
     std::vector<std::string> ShownItems(int id) override {
         std::vector<std::string> items;
-        for (const QString &item : driver->Items(id))
-            items.push_back(item.toStdString());
+        for (const QString &item : driver->Items(id)) items.push_back(item.toStdString());
         return items;
     }
 
@@ -107,5 +106,5 @@ TEST(ControlFields, AnIdWithoutAControlObjectIsNoField) {
     EXPECT_EQ(value, 7);
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -35,8 +35,7 @@ void LongPress(ProbeDialog &dialog, RunLog &run, StepCounter &counter) {
         ++run.started;
         f.SetText(kStatus, "Running");
         for (int i = 0; i < kSteps; ++i) {
-            if (!f.Step(counter))
-                return;
+            if (!f.Step(counter)) return;
             ++run.stepsDone;
         }
         f.SetText(kStatus, "done");
@@ -47,8 +46,7 @@ void LongPress(ProbeDialog &dialog, RunLog &run, StepCounter &counter) {
 class LongRunTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
+        for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
         platform::RunDeferredDeletions();
     }
     StepCounter counter{1000};
@@ -63,7 +61,7 @@ TEST_F(LongRunTest, WaitingMessagesRunDuringTheRun) {
     int stepsWhenHandled = -1;
     Queue([&] { stepsWhenHandled = run.stepsDone; });
     d.Press(kGo);
-    EXPECT_EQ(stepsWhenHandled, 999); // handled at the first pump, the 1000th step
+    EXPECT_EQ(stepsWhenHandled, 999);  // handled at the first pump, the 1000th step
     EXPECT_EQ(run.finished, 1);
     EXPECT_EQ(d.Text(kStatus), "done");
 }
@@ -86,7 +84,7 @@ TEST_F(LongRunTest, ASecondPressOfTheSameDialogIsDroppedAnotherDialogRuns) {
     EXPECT_EQ(run.started, 1);
     EXPECT_EQ(run.finished, 1);
     EXPECT_EQ(otherRun.finished, 1);
-    d.Press(kGo); // once the run is over, the dialog computes again
+    d.Press(kGo);  // once the run is over, the dialog computes again
     EXPECT_EQ(run.finished, 2);
 }
 
@@ -103,16 +101,16 @@ TEST_F(LongRunTest, ADialogClosedDuringTheRunIsLeftAloneAndGoesAfterIt) {
                 d.Press(1);
             else
                 d.CloseBySystem();
-            QCoreApplication::processEvents(); // whatever the close leaves pending runs as well
+            QCoreApplication::processEvents();  // whatever the close leaves pending runs as well
             aliveAfterClose = !d.IsDeleted();
         });
         d.Press(kGo);
         EXPECT_TRUE(aliveAfterClose) << byQuit;
         EXPECT_EQ(run.started, 1) << byQuit;
         EXPECT_EQ(run.finished, 0) << byQuit;
-        EXPECT_EQ(run.stepsDone, 999) << byQuit; // stopped at the pump that saw the close
+        EXPECT_EQ(run.stepsDone, 999) << byQuit;  // stopped at the pump that saw the close
         EXPECT_FALSE(d.IsOpen()) << byQuit;
-        EXPECT_EQ(d.Text(kStatus), "Running") << byQuit; // nothing written after the close
+        EXPECT_EQ(d.Text(kStatus), "Running") << byQuit;  // nothing written after the close
         platform::RunDeferredDeletions();
         EXPECT_TRUE(d.IsDeleted()) << byQuit;
     }
@@ -143,10 +141,10 @@ TEST_F(LongRunTest, QuitDuringTheRunEndsItAndReachesTheLoopAfterIt) {
     EXPECT_FALSE(fallback);
     EXPECT_EQ(run.started, 1);
     EXPECT_EQ(run.finished, 0);
-    EXPECT_EQ(statusAfterRun, "Running"); // nothing written once the quit was seen
-    EXPECT_TRUE(openAfterRun); // the quit ended the run, not the dialog: the program's end closes it
+    EXPECT_EQ(statusAfterRun, "Running");  // nothing written once the quit was seen
+    EXPECT_TRUE(openAfterRun);             // the quit ended the run, not the dialog: the program's end closes it
     EXPECT_FALSE(platform::PumpRun::QuitPending());
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -16,8 +16,8 @@ enum ProbeIds {
     kRadioA = 110,
     kRadioB = 111,
     kCheck = 112,
-    kCombo = 113,     // drop-down with an edit
-    kComboList = 114, // drop-down list
+    kCombo = 113,      // drop-down with an edit
+    kComboList = 114,  // drop-down list
     kGo = 120,
     kHelp = 121,
 };
@@ -41,8 +41,8 @@ inline int ProbeTemplate() {
         {1, ControlKind::PushButton, 0, "&Q", {200, 20, 20, 12}},
         {kHelp, ControlKind::PushButton, 0, "&H", {200, 36, 20, 12}},
     };
-    static const platform::DialogResource resource{kProbeTemplate, "probe", 0x90cb0000u, {30, 22, 230, 70},
-                                                   controls, false, {}, "probe_dialog_test_support.h"};
+    static const platform::DialogResource resource{
+        kProbeTemplate, "probe", 0x90cb0000u, {30, 22, 230, 70}, controls, false, {}, "probe_dialog_test_support.h"};
     static const bool registered = (platform::RegisterDialogResource(resource), true);
     (void)registered;
     return kProbeTemplate;
@@ -53,7 +53,9 @@ inline const FamilyCommands kProbeCommands{kGo, kHelp, kProbeHelpContext};
 class ProbeDialog final : public ProblemDialog {
 public:
     explicit ProbeDialog(const FamilyCommands &commands = kProbeCommands, QWidget *parent = nullptr)
-        : ProblemDialog(parent, ProbeTemplate(), commands,
+        : ProblemDialog(parent,
+                        ProbeTemplate(),
+                        commands,
                         {{ObjectKind::Edit, kInput},
                          {ObjectKind::Edit, kSecondInput},
                          {ObjectKind::Edit, kResult},
@@ -69,13 +71,11 @@ public:
 
 protected:
     void SetupFields(Fields &fields) override {
-        if (setup)
-            setup(fields);
+        if (setup) setup(fields);
     }
     void Compute(Fields &fields) override {
-        if (press)
-            press(fields);
+        if (press) press(fields);
     }
 };
 
-} // namespace kelvor::testing
+}  // namespace kelvor::testing

@@ -15,12 +15,15 @@ namespace {
 constexpr unsigned kEditTextLength = 81;
 constexpr unsigned kComboTextLength = 80;
 
-} // namespace
+}  // namespace
 
-ProblemDialog::ProblemDialog(QWidget *parent, int resourceId, const FamilyCommands &commands,
-                             const std::vector<ControlObject> &controls, platform::TModule *module)
+ProblemDialog::ProblemDialog(QWidget *parent,
+                             int resourceId,
+                             const FamilyCommands &commands,
+                             const std::vector<ControlObject> &controls,
+                             platform::TModule *module)
     : PVDialog(parent, resourceId, module), commands_(commands) {
-    resources::RegisterDialogResources(); // the program's templates, before the first is built
+    resources::RegisterDialogResources();  // the program's templates, before the first is built
     AddControls(controls);
 }
 
@@ -50,12 +53,10 @@ bool ProblemDialog::Find(int command) {
 
 void ProblemDialog::SetupWindow() {
     PVDialog::SetupWindow();
-    if (commands_.computeNamedFirst)
-        NameComputeButton();
+    if (commands_.computeNamedFirst) NameComputeButton();
     ControlFields fields(*this);
     SetupFields(fields);
-    if (!commands_.computeNamedFirst)
-        NameComputeButton();
+    if (!commands_.computeNamedFirst) NameComputeButton();
 }
 
 void ProblemDialog::SetupFields(Fields &) {}
@@ -63,14 +64,12 @@ void ProblemDialog::SetupFields(Fields &) {}
 void ProblemDialog::Compute(Fields &) {}
 
 void ProblemDialog::NameComputeButton() {
-    if (commands_.compute != 0)
-        platform::pvSetComputeButton(GetViewHandle(), commands_.compute);
+    if (commands_.compute != 0) platform::pvSetComputeButton(GetViewHandle(), commands_.compute);
 }
 
 void ProblemDialog::CmGo() {
     platform::PumpRun run(GetHandle());
-    if (!run.Started())
-        return; // this dialog's run is under way: the press is dropped
+    if (!run.Started()) return;  // this dialog's run is under way: the press is dropped
     ControlFields fields(*this, &run);
     Compute(fields);
 }
@@ -81,4 +80,4 @@ void ProblemDialog::CmHelp() {
     platform::WinHelp(GetHandle(), kHelpFile, platform::HelpCommand::Context, commands_.helpContext);
 }
 
-} // namespace kelvor
+}  // namespace kelvor

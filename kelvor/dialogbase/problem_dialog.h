@@ -19,9 +19,9 @@ namespace kelvor {
 inline constexpr const char *kHelpFile = "dist.hlp";
 
 struct FamilyCommands {
-    int compute = 0;               // the compute button; 0 for none (the About box)
-    int help = 0;                  // the Help button; 0 for none
-    unsigned long helpContext = 0; // the topic Help opens
+    int compute = 0;                // the compute button; 0 for none (the About box)
+    int help = 0;                   // the Help button; 0 for none
+    unsigned long helpContext = 0;  // the topic Help opens
     // Set-up names the compute button right after the kit's set-up instead of last.
     bool computeNamedFirst = false;
 };
@@ -37,8 +37,11 @@ struct ControlObject {
 class ProblemDialog : public platform::PVDialog {
 public:
     // `controls` in construction order (the order of the dialog's table).
-    ProblemDialog(QWidget *parent, int resourceId, const FamilyCommands &commands,
-                  const std::vector<ControlObject> &controls, platform::TModule *module = nullptr);
+    ProblemDialog(QWidget *parent,
+                  int resourceId,
+                  const FamilyCommands &commands,
+                  const std::vector<ControlObject> &controls,
+                  platform::TModule *module = nullptr);
     ~ProblemDialog() override;
 
     bool Find(int command) override;
@@ -60,4 +63,4 @@ private:
     FamilyCommands commands_;
 };
 
-} // namespace kelvor
+}  // namespace kelvor

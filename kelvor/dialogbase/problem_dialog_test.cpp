@@ -17,8 +17,7 @@ using namespace testing;
 class ProblemDialogTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
+        for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
         platform::RunDeferredDeletions();
         platform::WinHelp(nullptr, kHelpFile, platform::HelpCommand::Quit, 0);
     }
@@ -39,7 +38,7 @@ TEST_F(ProblemDialogTest, ComputePressesRunThePressOnTheDialogsFields) {
     EXPECT_EQ(d.Text(kResult), "read");
     d.SetText(kInput, "x");
     d.Focus(kInput);
-    d.PressEnter(); // Enter presses the compute button
+    d.PressEnter();  // Enter presses the compute button
     EXPECT_EQ(d.Text(kInput), "Error");
     EXPECT_EQ(d.Text(kResult), "refused");
     EXPECT_EQ(presses, 2);
@@ -101,5 +100,5 @@ TEST_F(ProblemDialogTest, WithoutComputeAndHelpOnlyQuitIsACommand) {
     EXPECT_FALSE(d.IsOpen());
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -9,8 +9,7 @@ namespace kelvor {
 
 class ContinuousDialog : public ProblemDialog {
 public:
-    ContinuousDialog(QWidget *parent, int resourceId, const ContinuousForm &form,
-                     platform::TModule *module = nullptr);
+    ContinuousDialog(QWidget *parent, int resourceId, const ContinuousForm &form, platform::TModule *module = nullptr);
 
 protected:
     void SetupFields(Fields &fields) override { ClearForm(form_, fields); }
@@ -28,4 +27,4 @@ public:
         : ContinuousDialog(parent, resourceId, Form, module) {}
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -5,8 +5,7 @@
 namespace kelvor {
 
 void ClearForm(const ContinuousForm &form, Fields &fields) {
-    for (std::size_t i = 0; i < form.InputCount(); ++i)
-        fields.SetText(form.inputs[i].id, "");
+    for (std::size_t i = 0; i < form.InputCount(); ++i) fields.SetText(form.inputs[i].id, "");
     fields.SetText(form.resultId, "");
 }
 
@@ -16,11 +15,10 @@ void RunForm(const ContinuousForm &form, Fields &fields) {
     // the rule text rather than "Error".
     const int errors = ReadInputs(fields, std::span(form.inputs.data(), form.InputCount()), values);
     if (errors != 0) {
-        if (form.errorIntoResult)
-            fields.SetText(form.resultId, "Error");
+        if (form.errorIntoResult) fields.SetText(form.resultId, "Error");
         return;
     }
     fields.SetText(form.resultId, form.compute(values));
 }
 
-} // namespace kelvor
+}  // namespace kelvor

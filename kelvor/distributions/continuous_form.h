@@ -24,15 +24,14 @@ struct ContinuousForm {
     int helpId;
     int resultId;
     unsigned long helpContext;
-    std::array<NumberInput, kMaxFormInputs> inputs; // in field order; unused entries have id 0
+    std::array<NumberInput, kMaxFormInputs> inputs;  // in field order; unused entries have id 0
     FormCompute compute;
     // The standard normal probability leaves its result alone when its input is refused.
     bool errorIntoResult = true;
 
     std::size_t InputCount() const {
         std::size_t n = 0;
-        while (n < inputs.size() && inputs[n].id != 0)
-            ++n;
+        while (n < inputs.size() && inputs[n].id != 0) ++n;
         return n;
     }
     FamilyCommands Commands() const { return {computeId, helpId, helpContext}; }
@@ -44,4 +43,4 @@ void ClearForm(const ContinuousForm &form, Fields &fields);
 // One press of the compute button.
 void RunForm(const ContinuousForm &form, Fields &fields);
 
-} // namespace kelvor
+}  // namespace kelvor

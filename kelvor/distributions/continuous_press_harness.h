@@ -16,45 +16,44 @@
 
 namespace kelvor {
 
-
 class PressHarness {
- public:
-  enum class Kind { Texts, Dialog };
-  static std::vector<Kind> Kinds() { return {Kind::Texts, Kind::Dialog}; }
-  static std::string Name(Kind kind) { return kind == Kind::Texts ? "Texts" : "Dialog"; }
+public:
+    enum class Kind { Texts, Dialog };
+    static std::vector<Kind> Kinds() { return {Kind::Texts, Kind::Dialog}; }
+    static std::string Name(Kind kind) { return kind == Kind::Texts ? "Texts" : "Dialog"; }
 
-  explicit PressHarness(Kind kind) : kind_(kind) {}
+    explicit PressHarness(Kind kind) : kind_(kind) {}
 
-  // The texts of the form's edits after one press, starting from `texts`.
-  FieldTexts Press(const ContinuousForm &form, const FieldTexts &texts) const {
-    return kind_ == Kind::Texts ? PressTexts(form, texts) : PressDialog(form, texts);
-  }
+    // The texts of the form's edits after one press, starting from `texts`.
+    FieldTexts Press(const ContinuousForm &form, const FieldTexts &texts) const {
+        return kind_ == Kind::Texts ? PressTexts(form, texts) : PressDialog(form, texts);
+    }
 
- private:
-  static FieldTexts PressTexts(const ContinuousForm &form, const FieldTexts &texts) {
-    TextFields fields(texts);
-    RunForm(form, fields);
-    return fields.Texts();
-  }
+private:
+    static FieldTexts PressTexts(const ContinuousForm &form, const FieldTexts &texts) {
+        TextFields fields(texts);
+        RunForm(form, fields);
+        return fields.Texts();
+    }
 
-  static FieldTexts PressDialog(const ContinuousForm &form, const FieldTexts &texts) {
-    auto *dialog = new ContinuousDialog(nullptr, form.templateId, form);
-    dialog->Create();
-    platform::DialogDriver driver(*dialog);
-    for (const auto &[id, text] : texts) driver.SetText(id, QString::fromStdString(text));
-    driver.Press(form.computeId);
+    static FieldTexts PressDialog(const ContinuousForm &form, const FieldTexts &texts) {
+        auto *dialog = new ContinuousDialog(nullptr, form.templateId, form);
+        dialog->Create();
+        platform::DialogDriver driver(*dialog);
+        for (const auto &[id, text] : texts) driver.SetText(id, QString::fromStdString(text));
+        driver.Press(form.computeId);
 
-    FieldTexts after;
-    for (std::size_t i = 0; i < form.InputCount(); ++i)
-      after[form.inputs[i].id] = driver.Text(form.inputs[i].id).toStdString();
-    after[form.resultId] = driver.Text(form.resultId).toStdString();
+        FieldTexts after;
+        for (std::size_t i = 0; i < form.InputCount(); ++i)
+            after[form.inputs[i].id] = driver.Text(form.inputs[i].id).toStdString();
+        after[form.resultId] = driver.Text(form.resultId).toStdString();
 
-    driver.Press(1);
-    platform::RunDeferredDeletions();
-    return after;
-  }
+        driver.Press(1);
+        platform::RunDeferredDeletions();
+        return after;
+    }
 
-  Kind kind_;
+    Kind kind_;
 };
 
 }  // namespace kelvor

@@ -14,26 +14,27 @@ namespace forms {
 
 // The form of a template id, or null.
 inline const ContinuousForm *FindForm(int templateId) {
-  static const ContinuousForm *const all[] = {
-      &kStandardNormalProb, &kMeanStdProb, &kStandardNormalQuantile, &kNormalQuantile,
-      &kCentralTProb, &kCentralTQuantile, &kNoncentralTProb, &kNoncentralTQuantile,
-      &kChiSquareProb, &kChiSquareQuantile, &kNoncentralChiProb, &kNoncentralChiQuantile,
-      &kGammaProb, &kGammaQuantile,
-      &kCentralFProb, &kCentralFQuantile, &kNoncentralFProb, &kNoncentralFQuantile,
-      &kBetaProb, &kBetaQuantile,
-  };
-  for (const ContinuousForm *form : all)
-    if (form->templateId == templateId) return form;
-  return nullptr;
+    static const ContinuousForm *const all[] = {
+        &kStandardNormalProb, &kMeanStdProb,         &kStandardNormalQuantile,
+        &kNormalQuantile,     &kCentralTProb,        &kCentralTQuantile,
+        &kNoncentralTProb,    &kNoncentralTQuantile, &kChiSquareProb,
+        &kChiSquareQuantile,  &kNoncentralChiProb,   &kNoncentralChiQuantile,
+        &kGammaProb,          &kGammaQuantile,       &kCentralFProb,
+        &kCentralFQuantile,   &kNoncentralFProb,     &kNoncentralFQuantile,
+        &kBetaProb,           &kBetaQuantile,
+    };
+    for (const ContinuousForm *form : all)
+        if (form->templateId == templateId) return form;
+    return nullptr;
 }
 
 }  // namespace forms
 
 // An empty field shows "Error", or its rule text where its starting value breaks the rule.
 struct EmptyField {
-  int templateId;
-  std::vector<std::string> good;   // inputs that compute
-  std::vector<std::string> shows;  // what each field shows when it alone is empty
+    int templateId;
+    std::vector<std::string> good;   // inputs that compute
+    std::vector<std::string> shows;  // what each field shows when it alone is empty
 };
 
 inline const EmptyField kEmptyFields[] = {

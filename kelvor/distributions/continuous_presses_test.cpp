@@ -18,17 +18,17 @@ namespace kelvor {
 namespace {
 
 struct Press {
-  int templateId;
-  std::vector<std::string> typed;  // the input fields, in field order
-  std::string result;              // the result field after the press
-  FieldTexts shown = {};           // input fields whose text the press replaced
-  std::string before = "";         // the result field before the press
+    int templateId;
+    std::vector<std::string> typed;  // the input fields, in field order
+    std::string result;              // the result field after the press
+    FieldTexts shown = {};           // input fields whose text the press replaced
+    std::string before = "";         // the result field before the press
 };
 
 std::ostream &operator<<(std::ostream &os, const Press &p) {
-  os << p.templateId << ":";
-  for (const std::string &t : p.typed) os << " [" << t << "]";
-  return os;
+    os << p.templateId << ":";
+    for (const std::string &t : p.typed) os << " [" << t << "]";
+    return os;
 }
 
 // The dialogs' own examples and rules.
@@ -144,7 +144,7 @@ const Press kExamples[] = {
 
 // Every field is read as at most nine characters and must hold one whole number.
 const Press kReading[] = {
-    {2900, {"0.0000001e5"}, "0.5"},  // read as 1e-7, not 0.01
+    {2900, {"0.0000001e5"}, "0.5"},        // read as 1e-7, not 0.01
     {400, {"2", "1.0000000e1"}, "0.852"},  // read as df 1, not 10
     {400, {" 2", "10"}, "0.963"},
     {400, {"2 ", "10"}, "Error", {{101, "Error"}}},
@@ -154,99 +154,99 @@ const Press kReading[] = {
 
 // The reference results computed by R (tools/refdata/continuous_dialogs.R).
 std::vector<Press> ReferencePresses() {
-  std::vector<Press> presses;
-  for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("continuous_dialogs.csv")) {
-    Press p{static_cast<int>(row.Number("template")), {}, row.Text("result")};
-    for (const char *field : {"f1", "f2", "f3", "f4"})
-      if (!row.Text(field).empty()) p.typed.push_back(row.Text(field));
-    presses.push_back(p);
-  }
-  return presses;
+    std::vector<Press> presses;
+    for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("continuous_dialogs.csv")) {
+        Press p{static_cast<int>(row.Number("template")), {}, row.Text("result")};
+        for (const char *field : {"f1", "f2", "f3", "f4"})
+            if (!row.Text(field).empty()) p.typed.push_back(row.Text(field));
+        presses.push_back(p);
+    }
+    return presses;
 }
 
 class PressTest : public ::testing::TestWithParam<PressHarness::Kind> {
- protected:
-  void Check(const Press &p) {
-    SCOPED_TRACE(::testing::PrintToString(p));
-    const ContinuousForm *form = forms::FindForm(p.templateId);
-    ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->InputCount(), p.typed.size());
-    FieldTexts texts;
-    for (std::size_t i = 0; i < p.typed.size(); ++i) texts[form->inputs[i].id] = p.typed[i];
-    texts[form->resultId] = p.before;
+protected:
+    void Check(const Press &p) {
+        SCOPED_TRACE(::testing::PrintToString(p));
+        const ContinuousForm *form = forms::FindForm(p.templateId);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->InputCount(), p.typed.size());
+        FieldTexts texts;
+        for (std::size_t i = 0; i < p.typed.size(); ++i) texts[form->inputs[i].id] = p.typed[i];
+        texts[form->resultId] = p.before;
 
-    const FieldTexts after = harness_.Press(*form, texts);
+        const FieldTexts after = harness_.Press(*form, texts);
 
-    EXPECT_EQ(after.at(form->resultId), p.result);
-    for (std::size_t i = 0; i < p.typed.size(); ++i) {
-      const int id = form->inputs[i].id;
-      const auto replaced = p.shown.find(id);
-      EXPECT_EQ(after.at(id), replaced != p.shown.end() ? replaced->second : p.typed[i])
-          << "field " << id;
+        EXPECT_EQ(after.at(form->resultId), p.result);
+        for (std::size_t i = 0; i < p.typed.size(); ++i) {
+            const int id = form->inputs[i].id;
+            const auto replaced = p.shown.find(id);
+            EXPECT_EQ(after.at(id), replaced != p.shown.end() ? replaced->second : p.typed[i]) << "field " << id;
+        }
     }
-  }
 
-  PressHarness harness_{GetParam()};
+    PressHarness harness_{GetParam()};
 };
 
 TEST_P(PressTest, ExamplesAndRules) {
-  for (const Press &p : kExamples) Check(p);
+    for (const Press &p : kExamples) Check(p);
 }
 
 TEST_P(PressTest, FieldsAreReadAsNineCharactersOfOneNumber) {
-  for (const Press &p : kReading) Check(p);
+    for (const Press &p : kReading) Check(p);
 }
 
 TEST_P(PressTest, AgreesWithReferences) {
-  for (const Press &p : ReferencePresses()) Check(p);
+    for (const Press &p : ReferencePresses()) Check(p);
 }
 
 TEST_P(PressTest, EmptyFieldShowsErrorOrItsRule) {
-  for (const EmptyField &e : kEmptyFields) {
-    for (std::size_t i = 0; i < e.good.size(); ++i) {
-      Press p{e.templateId, e.good, "Error"};
-      p.typed[i] = "";
-      const ContinuousForm *form = forms::FindForm(e.templateId);
-      ASSERT_NE(form, nullptr);
-      p.shown[form->inputs[i].id] = e.shows[i];
-      if (!form->errorIntoResult) p.result = p.before = "0.5";
-      Check(p);
+    for (const EmptyField &e : kEmptyFields) {
+        for (std::size_t i = 0; i < e.good.size(); ++i) {
+            Press p{e.templateId, e.good, "Error"};
+            p.typed[i] = "";
+            const ContinuousForm *form = forms::FindForm(e.templateId);
+            ASSERT_NE(form, nullptr);
+            p.shown[form->inputs[i].id] = e.shows[i];
+            if (!form->errorIntoResult) p.result = p.before = "0.5";
+            Check(p);
+        }
     }
-  }
 }
 
 // A result is the library's text of a finite number, a bound, or "Overflow"; never a text that
 // is not a number, nor "inf" or "nan".
 bool IsResultText(const std::string &text) {
-  if (text == "Overflow") return true;
-  std::string number = text;
-  if (number.rfind("<=", 0) == 0 || number.rfind(">=", 0) == 0) number = number.substr(2);
-  double value = 0.0;
-  return ParseDouble(number.c_str(), value) == 0 && std::isfinite(value);
+    if (text == "Overflow") return true;
+    std::string number = text;
+    if (number.rfind("<=", 0) == 0 || number.rfind(">=", 0) == 0) number = number.substr(2);
+    double value = 0.0;
+    return ParseDouble(number.c_str(), value) == 0 && std::isfinite(value);
 }
 
 // Whatever the fields accept, a press ends and shows a result, huge or tiny inputs included.
 TEST_P(PressTest, ExtremeAcceptedInputsGiveAResult) {
-  for (const EmptyField &e : kEmptyFields) {
-    const ContinuousForm *form = forms::FindForm(e.templateId);
-    ASSERT_NE(form, nullptr);
-    for (std::size_t i = 0; i < e.good.size(); ++i) {
-      for (const char *extreme : kExtremeInputs) {
-        if (!form->inputs[i].Accepts(std::strtod(extreme, nullptr))) continue;
-        FieldTexts texts;
-        for (std::size_t j = 0; j < e.good.size(); ++j)
-          texts[form->inputs[j].id] = j == i ? extreme : e.good[j];
-        const FieldTexts after = harness_.Press(*form, texts);
-        EXPECT_TRUE(IsResultText(after.at(form->resultId)))
-            << e.templateId << " field " << form->inputs[i].id << " = " << extreme << ": ["
-            << after.at(form->resultId) << "]";
-      }
+    for (const EmptyField &e : kEmptyFields) {
+        const ContinuousForm *form = forms::FindForm(e.templateId);
+        ASSERT_NE(form, nullptr);
+        for (std::size_t i = 0; i < e.good.size(); ++i) {
+            for (const char *extreme : kExtremeInputs) {
+                if (!form->inputs[i].Accepts(std::strtod(extreme, nullptr))) continue;
+                FieldTexts texts;
+                for (std::size_t j = 0; j < e.good.size(); ++j)
+                    texts[form->inputs[j].id] = j == i ? extreme : e.good[j];
+                const FieldTexts after = harness_.Press(*form, texts);
+                EXPECT_TRUE(IsResultText(after.at(form->resultId)))
+                    << e.templateId << " field " << form->inputs[i].id << " = " << extreme << ": ["
+                    << after.at(form->resultId) << "]";
+            }
+        }
     }
-  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Continuous, PressTest, ::testing::ValuesIn(PressHarness::Kinds()),
-                         [](const auto &info) { return PressHarness::Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Continuous, PressTest, ::testing::ValuesIn(PressHarness::Kinds()), [](const auto &info) {
+    return PressHarness::Name(info.param);
+});
 
 }  // namespace
 }  // namespace kelvor

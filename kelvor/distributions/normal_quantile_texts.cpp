@@ -14,26 +14,25 @@ constexpr double kUpperEnd = 5.0;
 }  // namespace
 
 std::string StandardNormalQuantileText(double p) {
-  const double z = probnormi(p);
-  if (z == kLowerEnd) return "<=-5.0";
-  if (z == kUpperEnd) return ">=5.0";
-  return FormatDouble(7, 4, z);
+    const double z = probnormi(p);
+    if (z == kLowerEnd) return "<=-5.0";
+    if (z == kUpperEnd) return ">=5.0";
+    return FormatDouble(7, 4, z);
 }
 
 std::string NormalQuantileText(double p, double mean, double sd) {
-  const double z = probnormi(p);
-  const double x = z * sd + mean;
-  if (z == kLowerEnd) return BoundText("<=", x);
-  if (z == kUpperEnd) return BoundText(">=", x);
-  return FormatDouble(7, 3, x);
+    const double z = probnormi(p);
+    const double x = z * sd + mean;
+    if (z == kLowerEnd) return BoundText("<=", x);
+    if (z == kUpperEnd) return BoundText(">=", x);
+    return FormatDouble(7, 3, x);
 }
 
 std::string BoundText(const char *sign, double x) {
-  char buffer[kResultBufferSize] = {};
-  const int n = std::snprintf(buffer, sizeof buffer, "%s%8.4f", sign, x);
-  if (n < 0 || n >= static_cast<int>(sizeof buffer))
-    std::snprintf(buffer, sizeof buffer, "%s%8.4e", sign, x);
-  return buffer;
+    char buffer[kResultBufferSize] = {};
+    const int n = std::snprintf(buffer, sizeof buffer, "%s%8.4f", sign, x);
+    if (n < 0 || n >= static_cast<int>(sizeof buffer)) std::snprintf(buffer, sizeof buffer, "%s%8.4e", sign, x);
+    return buffer;
 }
 
 }  // namespace kelvor

@@ -25,8 +25,7 @@ protected:
         return DialogDriver(*dialog);
     }
     void TearDown() override {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
+        for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
         platform::RunDeferredDeletions();
         platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0);
     }
@@ -54,8 +53,7 @@ TEST_F(NormalDialogTest, OpensAsItsTemplateSays) {
     DialogDriver d = Open();
     EXPECT_TRUE(d.IsOpen());
     EXPECT_EQ(d.Caption(), "N( mean, std dev)");
-    for (int id : {101, 102, 103})
-        EXPECT_EQ(d.Text(id), "") << id;
+    for (int id : {101, 102, 103}) EXPECT_EQ(d.Text(id), "") << id;
     EXPECT_TRUE(d.IsReadOnly(104));
     EXPECT_EQ(d.Text(105), "&go");
     EXPECT_EQ(d.Text(1), "&Q");
@@ -82,11 +80,11 @@ const BadInput kBadInputs[] = {
     {"1.96", "0", "0", "1.96", "0", "s>0.0"},
     {"1.96", "0", "-2", "1.96", "0", "s>0.0"},
     {"1.96", "0", "", "1.96", "0", "Error"},
-    {"1.96", "0", "abc", "1.96", "0", "Error"}, // keeps its "Error": sd is still 1
+    {"1.96", "0", "abc", "1.96", "0", "Error"},  // keeps its "Error": sd is still 1
     {"12a", "0", "1", "Error", "0", "1"},
     {"1", " ", "1", "1", "Error", "1"},
     {"1.5 ", "0", "1", "Error", "0", "1"},
-    {"1", "0", "1e999", "1", "0", "Error"}, // beyond the range of a double
+    {"1", "0", "1e999", "1", "0", "Error"},  // beyond the range of a double
     {"inf", "0", "1", "Error", "0", "1"},
     {"", "", "", "Error", "Error", "Error"},
 };
@@ -147,7 +145,7 @@ TEST_F(NormalDialogTest, EnterComputesAndEscapeCloses) {
     EXPECT_TRUE(d.IsOpen());
     d.PressEscape();
     EXPECT_FALSE(d.IsOpen());
-    EXPECT_FALSE(d.IsDeleted()); // deleted only after the message that closed it
+    EXPECT_FALSE(d.IsDeleted());  // deleted only after the message that closed it
     platform::RunDeferredDeletions();
     EXPECT_TRUE(d.IsDeleted());
 }
@@ -188,5 +186,5 @@ TEST_F(NormalDialogTest, ShowsTheHelpLineOfTheFocusedControl) {
     }
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

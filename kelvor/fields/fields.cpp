@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kLongNumberChars = 19;
 constexpr std::size_t kChoiceChars = 9;
 
-} // namespace
+}  // namespace
 
 std::size_t CharsOf(Width width) { return width == Width::Nine ? kNumberFieldChars : kLongNumberChars; }
 
@@ -19,11 +19,9 @@ bool Fields::Step(StepCounter &counter) { return !counter.Due() || Pump(); }
 
 int Fields::ReadNumber(int id, Width width, double &value) {
     const std::string text = Text(id, CharsOf(width));
-    if (width == Width::Nineteen)
-        return ParseDouble(text.c_str(), value);
+    if (width == Width::Nineteen) return ParseDouble(text.c_str(), value);
     const int errors = ReadDoubleText(text, value);
-    if (errors != 0)
-        SetText(id, "Error");
+    if (errors != 0) SetText(id, "Error");
     return errors;
 }
 
@@ -34,11 +32,10 @@ int Fields::ReadChoice(int id, std::span<const ListChoice> choices, int fallback
     if (!text.empty()) {
         const int first = std::toupper(static_cast<unsigned char>(text.front()));
         for (const ListChoice &choice : choices)
-            if (std::toupper(static_cast<unsigned char>(choice.letter)) == first)
-                return choice.value;
+            if (std::toupper(static_cast<unsigned char>(choice.letter)) == first) return choice.value;
     }
     SetText(id, fallbackText);
     return fallback;
 }
 
-} // namespace kelvor
+}  // namespace kelvor

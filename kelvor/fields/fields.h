@@ -17,8 +17,8 @@ class StepCounter;
 
 // How many characters of a field a number is read from, and what a field that holds none shows.
 enum class Width {
-    Nine,     // as ReadEditDouble: "Error" into a field that is empty or holds no number
-    Nineteen, // as the power dialogs read: the text converted by ParseDouble, the field left alone
+    Nine,      // as ReadEditDouble: "Error" into a field that is empty or holds no number
+    Nineteen,  // as the power dialogs read: the text converted by ParseDouble, the field left alone
 };
 
 // A choice of a drop-down list, read by the first character of its text (either case).
@@ -63,4 +63,4 @@ public:
 // The most characters a number is read from at each width.
 std::size_t CharsOf(Width width);
 
-} // namespace kelvor
+}  // namespace kelvor

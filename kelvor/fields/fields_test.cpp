@@ -54,16 +54,27 @@ struct RangeCase {
 TEST(Rules, RangesAcceptTheirValuesAndNoNaN) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const RangeCase cases[] = {
-        {Range::Any(), nan, true},       {kPositive, 0.0, false},         {kPositive, 1e-300, true},
-        {kNonNegative, 0.0, true},       {kNonNegative, -1e-300, false},  {kUnitClosed, 1.0, true},
-        {kUnitHalfOpen, 1.0, false},     {kUnitHalfOpen, 0.0, true},      {kUnitOpen, 0.0, false},
-        {kUnitOpen, 0.5, true},          {Range::Whole(), 2.0, true},     {Range::Whole(), 2.5, false},
-        {Range::Whole(), -3.0, true},    {Range::Closed(1, 10).AndWhole(), 10.0, true},
-        {Range::Closed(1, 10).AndWhole(), 1.5, false},                     {Range::Closed(1, 10).AndWhole(), 11, false},
-        {kPositive, nan, false},         {kUnitClosed, nan, false},       {Range::Whole(), nan, false},
+        {Range::Any(), nan, true},
+        {kPositive, 0.0, false},
+        {kPositive, 1e-300, true},
+        {kNonNegative, 0.0, true},
+        {kNonNegative, -1e-300, false},
+        {kUnitClosed, 1.0, true},
+        {kUnitHalfOpen, 1.0, false},
+        {kUnitHalfOpen, 0.0, true},
+        {kUnitOpen, 0.0, false},
+        {kUnitOpen, 0.5, true},
+        {Range::Whole(), 2.0, true},
+        {Range::Whole(), 2.5, false},
+        {Range::Whole(), -3.0, true},
+        {Range::Closed(1, 10).AndWhole(), 10.0, true},
+        {Range::Closed(1, 10).AndWhole(), 1.5, false},
+        {Range::Closed(1, 10).AndWhole(), 11, false},
+        {kPositive, nan, false},
+        {kUnitClosed, nan, false},
+        {Range::Whole(), nan, false},
     };
-    for (const RangeCase &c : cases)
-        EXPECT_EQ(c.range.Accepts(c.x), c.accepted) << c.x;
+    for (const RangeCase &c : cases) EXPECT_EQ(c.range.Accepts(c.x), c.accepted) << c.x;
 }
 
 // A dialog of the binomial's shape: two whole inputs and a probability, then two rules across
@@ -81,7 +92,7 @@ const CrossRule kAcross[] = {
 const NumberResult kResults[] = {{139, 6, 5}, {140, 6, 5}};
 
 struct InputsCase {
-    std::vector<std::string> typed; // 136, 137, 138
+    std::vector<std::string> typed;  // 136, 137, 138
     int errors;
     std::vector<std::string> shown;
 };
@@ -92,9 +103,9 @@ TEST(Inputs, RulesOfEachFieldThenRulesAcrossFields) {
         {{"2.5", "5", "0.5"}, 1, {"range", "5", "0.5"}},
         {{"2", "5", "1"}, 1, {"2", "5", "0<p<1"}},
         {{"6", "5", "0.5"}, 1, {"0<=x<=n", "5", "0.5"}},
-        {{"2", "", "0.5"}, 4, {"0<=x<=n", "n>0", "0.5"}}, // n stays 0: its rule texts replace "Error"
+        {{"2", "", "0.5"}, 4, {"0<=x<=n", "n>0", "0.5"}},  // n stays 0: its rule texts replace "Error"
         {{"-1.5", "5", "0.5"}, 2, {"0<=x<=n", "5", "0.5"}},
-        {{"abc", "3", "x"}, 3, {"Error", "3", "0<p<1"}}, // x keeps its start 0, which passes
+        {{"abc", "3", "x"}, 3, {"Error", "3", "0<p<1"}},  // x keeps its start 0, which passes
     };
     for (const InputsCase &c : cases) {
         TextFields f({{136, c.typed[0]}, {137, c.typed[1]}, {138, c.typed[2]}});
@@ -114,8 +125,8 @@ TEST(Inputs, RulesOfEachFieldThenRulesAcrossFields) {
 }
 
 TEST(Inputs, AnUnreadableFieldKeepsItsStartAndIsTestedOnIt) {
-    const NumberInput inputs[] = {Free(101, 0.5), Ruled(102, 0.0, {kPositive, "df>0"}),
-                                  Ruled(103, 1.0, {kPositive, "df>0"})};
+    const NumberInput inputs[] = {
+        Free(101, 0.5), Ruled(102, 0.0, {kPositive, "df>0"}), Ruled(103, 1.0, {kPositive, "df>0"})};
     TextFields f({{101, ""}, {102, ""}, {103, "x"}});
     double values[3] = {-1, -1, -1};
     EXPECT_EQ(ReadInputs(f, inputs, values), 2 + 3 + 1);
@@ -127,5 +138,5 @@ TEST(Inputs, AnUnreadableFieldKeepsItsStartAndIsTestedOnIt) {
     EXPECT_EQ(f.TextOf(103), "Error");
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -29,8 +29,8 @@ public:
 struct ReadCase {
     const char *typed;
     int errors;
-    double value;      // when errors is 0
-    const char *shown; // the field afterwards
+    double value;       // when errors is 0
+    const char *shown;  // the field afterwards
 };
 
 // ReadEditDouble: at most nine characters, "Error" into a field that holds no number.
@@ -40,7 +40,7 @@ inline const ReadCase kReadCases[] = {
     {" 1.5", 0, 1.5, " 1.5"},
     {"1.5 ", 1, 0, "Error"},
     {"2e3", 0, 2000, "2e3"},
-    {"1234567890", 0, 123456789, "1234567890"}, // only nine characters are read
+    {"1234567890", 0, 123456789, "1234567890"},  // only nine characters are read
     {"0.00000012345", 0, 1e-7, "0.00000012345"},
     {"1e999", 1, 0, "Error"},
     {"1,5", 1, 0, "Error"},
@@ -64,7 +64,7 @@ inline void CheckReadEditDouble(FieldsUnderTest &f, int id) {
 inline const ReadCase kLongReadCases[] = {
     {"0.05", 0, 0.05, "0.05"},
     {"1234567890123456789", 0, 1234567890123456789.0, "1234567890123456789"},
-    {"12345678901234567890", 0, 1234567890123456789.0, "12345678901234567890"}, // the twentieth is not read
+    {"12345678901234567890", 0, 1234567890123456789.0, "12345678901234567890"},  // the twentieth is not read
     {"0.00000000000000012345", 0, 1.2e-16, "0.00000000000000012345"},
     {"", 1, 0, ""},
     {"abc", 1, 0, "abc"},
@@ -91,8 +91,10 @@ struct ShowCase {
 inline std::vector<ShowCase> ReadShowCases() {
     std::vector<ShowCase> cases;
     for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("show_double.csv")) {
-        cases.push_back({static_cast<int>(row.Number("width")), static_cast<int>(row.Number("precision")),
-                         row.Number("x"), row.Text("text")});
+        cases.push_back({static_cast<int>(row.Number("width")),
+                         static_cast<int>(row.Number("precision")),
+                         row.Number("x"),
+                         row.Text("text")});
     }
     return cases;
 }
@@ -119,9 +121,16 @@ inline void CheckListChoices(FieldsUnderTest &f, int id) {
         const char *shown;
     };
     const Case cases[] = {
-        {"Left", kLeft, "Left"}, {"l", kLeft, "l"},     {"right", kRight, "right"}, {"R", kRight, "R"},
-        {"Two", kTwo, "Two"},    {"t", kTwo, "Two"},    {"x", kTwo, "Two"},         {"", kTwo, "Two"},
-        {" Left", kTwo, "Two"},  {"LeftLeftLeft", kLeft, "LeftLeftLeft"},
+        {"Left", kLeft, "Left"},
+        {"l", kLeft, "l"},
+        {"right", kRight, "right"},
+        {"R", kRight, "R"},
+        {"Two", kTwo, "Two"},
+        {"t", kTwo, "Two"},
+        {"x", kTwo, "Two"},
+        {"", kTwo, "Two"},
+        {" Left", kTwo, "Two"},
+        {"LeftLeftLeft", kLeft, "LeftLeftLeft"},
     };
     for (const Case &c : cases) {
         f.Type(id, c.typed);
@@ -139,7 +148,7 @@ inline void CheckButtonsAndResults(FieldsUnderTest &f, int radioA, int radioB, i
     EXPECT_FALSE(press.IsChecked(radioB));
     EXPECT_TRUE(f.ShownChecked(check));
     press.SetChecked(radioB, true);
-    EXPECT_TRUE(press.IsChecked(radioA)); // a program's check leaves the rest of the group alone
+    EXPECT_TRUE(press.IsChecked(radioA));  // a program's check leaves the rest of the group alone
     EXPECT_TRUE(press.IsChecked(radioB));
     press.SetChecked(check, false);
     EXPECT_FALSE(f.ShownChecked(check));
@@ -150,4 +159,4 @@ inline void CheckButtonsAndResults(FieldsUnderTest &f, int radioA, int radioB, i
     EXPECT_EQ(press.Text(status, 9), "Enter mor");
 }
 
-} // namespace kelvor::testing
+}  // namespace kelvor::testing

@@ -4,8 +4,7 @@ namespace kelvor {
 
 bool NumberInput::Accepts(double x) const {
     for (const Rule &rule : rules)
-        if (rule.text != nullptr && !rule.accepts.Accepts(x))
-            return false;
+        if (rule.text != nullptr && !rule.accepts.Accepts(x)) return false;
     return true;
 }
 
@@ -41,8 +40,7 @@ void ShowResult(Fields &fields, const NumberResult &result, double x) {
 }
 
 void WriteEach(Fields &fields, std::span<const NumberResult> results, const std::string &text) {
-    for (const NumberResult &result : results)
-        fields.SetText(result.id, text);
+    for (const NumberResult &result : results) fields.SetText(result.id, text);
 }
 
-} // namespace kelvor
+}  // namespace kelvor

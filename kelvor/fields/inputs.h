@@ -19,7 +19,7 @@ inline constexpr std::size_t kMaxRulesPerInput = 2;
 struct NumberInput {
     int id;
     double start;
-    std::array<Rule, kMaxRulesPerInput> rules = {}; // unused ones have no text
+    std::array<Rule, kMaxRulesPerInput> rules = {};  // unused ones have no text
     Width width = Width::Nine;
 
     // Whether every rule of the input accepts x.
@@ -42,9 +42,7 @@ struct NumberResult {
 
 // An input without a rule, and one with up to two rules.
 constexpr NumberInput Free(int id, double start) { return {id, start}; }
-constexpr NumberInput Ruled(int id, double start, Rule first, Rule second = {}) {
-    return {id, start, {first, second}};
-}
+constexpr NumberInput Ruled(int id, double start, Rule first, Rule second = {}) { return {id, start, {first, second}}; }
 
 // Each input in order: `values` gets its starting value, then the number read from its field; a
 // value outside a rule (the starting value too, when the field could not be read) gets the rule's
@@ -60,4 +58,4 @@ void ShowResult(Fields &fields, const NumberResult &result, double x);
 // The same text into each of the fields (after a refused input, "Error" into every result).
 void WriteEach(Fields &fields, std::span<const NumberResult> results, const std::string &text);
 
-} // namespace kelvor
+}  // namespace kelvor

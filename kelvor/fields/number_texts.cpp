@@ -18,10 +18,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Whether all of `s` is one decimal number: white space, sign, digits with an optional
 // point (at least one digit), an optional exponent with at least one digit.
 bool IsDecimalNumber(const char *s) {
-    while (IsSpace(*s))
-        ++s;
-    if (*s == '+' || *s == '-')
-        ++s;
+    while (IsSpace(*s)) ++s;
+    if (*s == '+' || *s == '-') ++s;
     int digits = 0;
     while (IsDigit(*s)) {
         ++s;
@@ -34,16 +32,12 @@ bool IsDecimalNumber(const char *s) {
             ++digits;
         }
     }
-    if (digits == 0)
-        return false;
+    if (digits == 0) return false;
     if (*s == 'e' || *s == 'E') {
         ++s;
-        if (*s == '+' || *s == '-')
-            ++s;
-        if (!IsDigit(*s))
-            return false;
-        while (IsDigit(*s))
-            ++s;
+        if (*s == '+' || *s == '-') ++s;
+        if (!IsDigit(*s)) return false;
+        while (IsDigit(*s)) ++s;
     }
     return *s == '\0';
 }
@@ -54,27 +48,23 @@ locale_t CLocale() {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void FillBlanks(char *buffer, int length) {
-    if (buffer == nullptr || length < 3)
-        return;
+    if (buffer == nullptr || length < 3) return;
     std::memset(buffer, ' ', static_cast<std::size_t>(length - 2));
     buffer[length - 2] = '\0';
     buffer[length - 1] = '\0';
 }
 
 int ParseDouble(const char *text, double &value) {
-    if (text == nullptr || *text == '\0' || !IsDecimalNumber(text))
-        return 1;
+    if (text == nullptr || *text == '\0' || !IsDecimalNumber(text)) return 1;
     errno = 0;
     char *end = nullptr;
     const double parsed = strtod_l(text, &end, CLocale());
-    if (end == nullptr || *end != '\0')
-        return 1;
+    if (end == nullptr || *end != '\0') return 1;
     // Beyond the range of a double: the conversion's infinity would run later loops for ever.
-    if (errno == ERANGE && std::isinf(parsed))
-        return 1;
+    if (errno == ERANGE && std::isinf(parsed)) return 1;
     value = parsed;
     return 0;
 }
@@ -82,15 +72,13 @@ int ParseDouble(const char *text, double &value) {
 int ReadDoubleText(const std::string &typed, double &value) {
     const std::string text = typed.substr(0, kNumberFieldChars);
     int errors = text.empty() ? 1 : 0;
-    if (ParseDouble(text.c_str(), value) != 0)
-        ++errors;
+    if (ParseDouble(text.c_str(), value) != 0) ++errors;
     return errors;
 }
 
 std::string FormatDouble(int width, int precision, double x) {
-    constexpr int kRoom = 29; // a 30-byte buffer with its zero
-    if (precision < 0)
-        precision = 6; // as "%.*f" takes a negative precision
+    constexpr int kRoom = 29;          // a 30-byte buffer with its zero
+    if (precision < 0) precision = 6;  // as "%.*f" takes a negative precision
     const bool left = width < 0;
     const int minWidth = width < 0 ? (width == INT32_MIN ? kRoom : -width) : width;
     char digits[400];
@@ -115,4 +103,4 @@ std::string FormatDouble(int width, int precision, double x) {
     return text;
 }
 
-} // namespace kelvor
+}  // namespace kelvor

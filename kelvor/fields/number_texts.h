@@ -32,4 +32,4 @@ int ReadDoubleText(const std::string &typed, double &value);
 // form instead, so it still fits the 30-byte buffer.
 std::string FormatDouble(int width, int precision, double x);
 
-} // namespace kelvor
+}  // namespace kelvor

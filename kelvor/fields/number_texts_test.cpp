@@ -30,43 +30,28 @@ TEST(FillBlanks, LeavesBlanksThenTwoZeros) {
 struct ParseCase {
     const char *text;
     int result;
-    double value; // when result is 0
+    double value;  // when result is 0
 };
 
 // The grammar: white space, sign, digits with a point, exponent; nothing after it.
 const ParseCase kParseCases[] = {
-    {"1.5", 0, 1.5},
-    {" 1.5", 0, 1.5},
-    {"\t-2", 0, -2.0},
-    {"+.5", 0, 0.5},
-    {"5.", 0, 5.0},
-    {"2e3", 0, 2000.0},
-    {"2E+3", 0, 2000.0},
-    {"-1.25e-2", 0, -0.0125},
-    {"0", 0, 0.0},
-    {"123456789", 0, 123456789.0},
-    {"1e-400", 0, 0.0}, // below the smallest double: zero, as the conversion gives
-    {"", 1, 0},
-    {" ", 1, 0},
-    {"1.5 ", 1, 0},
-    {"abc", 1, 0},
-    {"12a", 1, 0},
-    {".", 1, 0},
-    {"-", 1, 0},
-    {"e5", 1, 0},
-    {"1e", 1, 0},
-    {"1e+", 1, 0},
-    {"1,5", 1, 0},
-    {"inf", 1, 0},
-    {"-Infinity", 1, 0},
-    {"nan", 1, 0},
-    {"NAN(1)", 1, 0},
-    {"0x1p3", 1, 0},
-    {"0x10", 1, 0},
-    {"1e999", 1, 0},  // beyond the range of a double
-    {"-1e309", 1, 0}, // likewise
-    {"++1", 1, 0},
-    {"1.2.3", 1, 0},
+    {"1.5", 0, 1.5},     {" 1.5", 0, 1.5},
+    {"\t-2", 0, -2.0},   {"+.5", 0, 0.5},
+    {"5.", 0, 5.0},      {"2e3", 0, 2000.0},
+    {"2E+3", 0, 2000.0}, {"-1.25e-2", 0, -0.0125},
+    {"0", 0, 0.0},       {"123456789", 0, 123456789.0},
+    {"1e-400", 0, 0.0},  // below the smallest double: zero, as the conversion gives
+    {"", 1, 0},          {" ", 1, 0},
+    {"1.5 ", 1, 0},      {"abc", 1, 0},
+    {"12a", 1, 0},       {".", 1, 0},
+    {"-", 1, 0},         {"e5", 1, 0},
+    {"1e", 1, 0},        {"1e+", 1, 0},
+    {"1,5", 1, 0},       {"inf", 1, 0},
+    {"-Infinity", 1, 0}, {"nan", 1, 0},
+    {"NAN(1)", 1, 0},    {"0x1p3", 1, 0},
+    {"0x10", 1, 0},      {"1e999", 1, 0},  // beyond the range of a double
+    {"-1e309", 1, 0},                      // likewise
+    {"++1", 1, 0},       {"1.2.3", 1, 0},
 };
 
 TEST(ParseDouble, AcceptsExactlyTheDecimalGrammar) {
@@ -86,10 +71,8 @@ TEST(ParseDouble, IgnoresTheProcessLocale) {
     const std::string saved = old != nullptr ? old : "C";
     const char *german = nullptr;
     for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"})
-        if ((german = std::setlocale(LC_NUMERIC, name)) != nullptr)
-            break;
-    if (german == nullptr)
-        GTEST_SKIP() << "no German locale on this machine";
+        if ((german = std::setlocale(LC_NUMERIC, name)) != nullptr) break;
+    if (german == nullptr) GTEST_SKIP() << "no German locale on this machine";
     double value = 0;
     EXPECT_EQ(ParseDouble("1.5", value), 0);
     EXPECT_EQ(value, 1.5);
@@ -135,5 +118,5 @@ TEST(ShowDouble, HugeValuesStayInsideTheBuffer) {
     EXPECT_LE(FormatDouble(200, 2, 1.0).size(), 29u);
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -13,4 +13,4 @@ bool Range::Accepts(double x) const {
     return low && high && (!whole_ || IsWhole(x));
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -47,10 +47,10 @@ inline constexpr Range kUnitOpen = Range::Open(0.0, 1.0);
 
 struct Rule {
     Range accepts = Range::Any();
-    const char *text = nullptr; // written into the field for a value outside the range; null: no rule
+    const char *text = nullptr;  // written into the field for a value outside the range; null: no rule
 };
 
 // Whether `x` is a whole number.
 bool IsWhole(double x);
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -7,7 +7,7 @@ constexpr int kMultinomialInterval = 1000;
 constexpr int kRankSumInterval = 1000;
 constexpr int kBinomialInterval = 100;
 
-} // namespace
+}  // namespace
 
 StepCounter &MultinomialTerms() {
     static StepCounter counter(kMultinomialInterval);
@@ -24,4 +24,4 @@ StepCounter &BinomialTerms() {
     return counter;
 }
 
-} // namespace kelvor::steps
+}  // namespace kelvor::steps

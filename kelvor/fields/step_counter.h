@@ -35,6 +35,6 @@ StepCounter &MultinomialTerms();
 StepCounter &RankSumDraws();
 // The binomial terms of the exact test for one proportion: every 100th.
 StepCounter &BinomialTerms();
-} // namespace steps
+}  // namespace steps
 
-} // namespace kelvor
+}  // namespace kelvor

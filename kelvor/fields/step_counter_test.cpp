@@ -11,22 +11,19 @@ namespace {
 TEST(StepCounter, DueWhenTheValueTakenIsAMultipleOfTheInterval) {
     StepCounter counter(1000);
     EXPECT_EQ(counter.Value(), 1);
-    for (int call = 1; call < 1000; ++call)
-        ASSERT_FALSE(counter.Due()) << call;
-    EXPECT_TRUE(counter.Due()); // the 1000th call takes 1000
+    for (int call = 1; call < 1000; ++call) ASSERT_FALSE(counter.Due()) << call;
+    EXPECT_TRUE(counter.Due());  // the 1000th call takes 1000
     EXPECT_EQ(counter.Value(), 1001);
 }
 
 TEST(StepCounter, WrapsAtSixteenBitsAndNegativeMultiplesAreDue) {
     StepCounter counter(1000);
     int due = 0;
-    for (int call = 0; call < 65536; ++call)
-        due += counter.Due() ? 1 : 0;
-    EXPECT_EQ(counter.Value(), 1); // a whole turn: back at its start
+    for (int call = 0; call < 65536; ++call) due += counter.Due() ? 1 : 0;
+    EXPECT_EQ(counter.Value(), 1);  // a whole turn: back at its start
     EXPECT_EQ(due, 65);             // -32000 ... 32000 in steps of 1000, zero included
     StepCounter short_(100);
-    for (int call = 0; call < 32767; ++call)
-        short_.Due();
+    for (int call = 0; call < 32767; ++call) short_.Due();
     EXPECT_EQ(short_.Value(), -32768);
 }
 
@@ -43,14 +40,12 @@ TEST(StepCounter, EachKindOfRunHasItsOwnProgramWideCounter) {
 TEST(StepCounter, AStepPumpsWhenItIsDue) {
     StepCounter counter(1000);
     TextFields first;
-    for (int step = 0; step < 5500; ++step)
-        ASSERT_TRUE(first.Step(counter));
+    for (int step = 0; step < 5500; ++step) ASSERT_TRUE(first.Step(counter));
     EXPECT_EQ(first.Pumps(), 5);
     TextFields second;
-    for (int step = 0; step < 500; ++step)
-        second.Step(counter);
-    EXPECT_EQ(second.Pumps(), 1); // the 6000th step of the program
+    for (int step = 0; step < 500; ++step) second.Step(counter);
+    EXPECT_EQ(second.Pumps(), 1);  // the 6000th step of the program
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -41,4 +41,4 @@ std::vector<std::string> TextFields::Items(int id) const {
     return it != items_.end() ? it->second : std::vector<std::string>();
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -13,7 +13,7 @@
 
 namespace kelvor {
 
-using FieldTexts = std::map<int, std::string>; // control id -> text
+using FieldTexts = std::map<int, std::string>;  // control id -> text
 
 class TextFields final : public Fields {
 public:
@@ -41,4 +41,4 @@ private:
     long pumps_ = 0;
 };
 
-} // namespace kelvor
+}  // namespace kelvor

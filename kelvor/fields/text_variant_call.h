@@ -13,9 +13,8 @@ template <typename... Args>
 std::optional<std::string> CallTextVariant(int (*variant)(char *buffer, Args...), Args... args) {
     char buffer[kResultBufferSize] = {};
     FillBlanks(buffer, kResultBufferSize);
-    if (variant(buffer, args...) != 0)
-        return std::nullopt;
+    if (variant(buffer, args...) != 0) return std::nullopt;
     return std::string(buffer, strnlen(buffer, kResultBufferSize));
 }
 
-} // namespace kelvor
+}  // namespace kelvor

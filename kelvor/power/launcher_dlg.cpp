@@ -8,7 +8,7 @@ namespace {
 constexpr int kGo = 101;
 constexpr int kHelp = 103;
 
-} // namespace
+}  // namespace
 
 // No control objects: the launchers consist of the kit's part only.
 LauncherDlg::LauncherDlg(QWidget *parent, int resId, platform::TModule *module, LaunchedProgram program)
@@ -19,4 +19,4 @@ void LauncherDlg::Compute(Fields &) {
     (void)platform::StartProgram(program_.commandLine, platform::ShowCommand::Maximized);
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -6,7 +6,7 @@
 namespace kelvor {
 
 struct LaunchedProgram {
-    const char *commandLine; // the program's file name alone
+    const char *commandLine;  // the program's file name alone
     unsigned long helpContext;
 };
 
@@ -21,4 +21,4 @@ private:
     LaunchedProgram program_;
 };
 
-} // namespace kelvor
+}  // namespace kelvor

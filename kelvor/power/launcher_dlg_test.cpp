@@ -44,8 +44,7 @@ protected:
     static QString WaitForFile(const QString &path) {
         QFile f(path);
         platform::testing::WaitUntil([&f] { return f.exists() && f.size() > 0; });
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
+        if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromLocal8Bit(f.readAll()).trimmed();
     }
 
@@ -89,5 +88,5 @@ TEST_F(LauncherTest, EnterPressesGo) {
     EXPECT_TRUE(d.IsOpen());
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

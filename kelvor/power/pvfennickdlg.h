@@ -10,4 +10,4 @@ public:
         : LauncherDlg(parent, resId, module, {"fennick.exe", 1017}) {}
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -10,4 +10,4 @@ public:
         : LauncherDlg(parent, resId, module, {"sablet.exe", 1010}) {}
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -7,20 +7,33 @@ namespace kelvor {
 namespace {
 
 const ExpectedDialog kAboutAndLaunchers[] = {
-    {2800, "", 0x94480080, {44, 19, 182, 92}, true,
+    {2800,
+     "",
+     0x94480080,
+     {44, 19, 182, 92},
+     true,
      {
          {126, "Quantara\n(version 2.4) \n\nDistributions, power and tests", nullptr},
          {1, "", nullptr},
      }},
-    {3000, "Fishers Exact Test Power", 0x90c80080, {18, 18, 144, 95}, false,
+    {3000,
+     "Fishers Exact Test Power",
+     0x90c80080,
+     {18, 18, 144, 95},
+     false,
      {
          {101, "&Go", nullptr},
          {1, "&Q", nullptr},
          {103, "&H", nullptr},
-         {-1, "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test",
+         {-1,
+          "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test",
           nullptr},
      }},
-    {3200, "One Way Anova Power", 0x90c80080, {32, 32, 130, 63}, false,
+    {3200,
+     "One Way Anova Power",
+     0x90c80080,
+     {32, 32, 130, 63},
+     false,
      {
          {101, "&Go", nullptr},
          {1, "&Q", nullptr},
@@ -82,5 +95,5 @@ TEST(AboutAndLaunchersResources, AboutDefinitionsGiveTheTextItsLookAndTheIconIts
     EXPECT_EQ(defs->entries[1].attributes, std::vector<std::string>{"@ICON(QUILLON.ICO)"});
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

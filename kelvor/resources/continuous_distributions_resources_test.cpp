@@ -6,7 +6,11 @@ namespace {
 
 // The dialogs of the menu Normal.
 const ExpectedDialog kNormal[] = {
-    {2900, "Standard Normal Prob", 0x90cb0000, {51, 30, 120, 68}, true,
+    {2900,
+     "Standard Normal Prob",
+     0x90cb0000,
+     {51, 30, 120, 68},
+     true,
      {
          {101, "", "standard normal variate"},
          {102, "", "prob( Z < z)"},
@@ -16,7 +20,11 @@ const ExpectedDialog kNormal[] = {
          {1, "&Q", nullptr},
          {105, "&H", nullptr},
      }},
-    {100, "N( mean, std dev)", 0x90cb0000, {30, 22, 112, 83}, true,
+    {100,
+     "N( mean, std dev)",
+     0x90cb0000,
+     {30, 22, 112, 83},
+     true,
      {
          {101, "&H", "Normal variate with mean and std dev"},
          {102, "&H", "mean of x"},
@@ -30,7 +38,11 @@ const ExpectedDialog kNormal[] = {
          {-1, "std", nullptr},
          {107, "&H", nullptr},
      }},
-    {200, "Standard Normal Quantile", 0x90cb0000, {34, 21, 121, 53}, true,
+    {200,
+     "Standard Normal Quantile",
+     0x90cb0000,
+     {34, 21, 121, 53},
+     true,
      {
          {101, "&H", "prob( z < Z )"},
          {102, "", "standard normal variate"},
@@ -40,7 +52,11 @@ const ExpectedDialog kNormal[] = {
          {1, "&Q", nullptr},
          {105, "&H", nullptr},
      }},
-    {300, "INVERSE N( mean, std dev)", 0x90cb0000, {30, 22, 121, 79}, true,
+    {300,
+     "INVERSE N( mean, std dev)",
+     0x90cb0000,
+     {30, 22, 121, 79},
+     true,
      {
          {101, "&H", "prob( X < x )"},
          {102, "&H", "mean of x"},
@@ -59,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Normal, DialogResourceCheck, ::testing::ValuesIn(kNorma
 
 // The dialogs of the menu T dist.
 const ExpectedDialog kTDist[] = {
-    {400, "Central t", 0x90cb0000, {30, 22, 108, 62}, true,
+    {400,
+     "Central t",
+     0x90cb0000,
+     {30, 22, 108, 62},
+     true,
      {
          {101, "&H", "t variate"},
          {102, "&H", "Degrees of freedom"},
@@ -71,7 +91,11 @@ const ExpectedDialog kTDist[] = {
          {-1, "prob", nullptr},
          {104, "&H", nullptr},
      }},
-    {500, "Central t quantiles", 0x94cb0000, {76, 91, 112, 66}, true,
+    {500,
+     "Central t quantiles",
+     0x94cb0000,
+     {76, 91, 112, 66},
+     true,
      {
          {101, "&H", "p( T < t )"},
          {102, "&H", "Degrees of freedom"},
@@ -83,7 +107,11 @@ const ExpectedDialog kTDist[] = {
          {-1, "prob", nullptr},
          {104, "&H", nullptr},
      }},
-    {600, "non-central t probs", 0x90cb0000, {30, 22, 108, 78}, true,
+    {600,
+     "non-central t probs",
+     0x90cb0000,
+     {30, 22, 108, 78},
+     true,
      {
          {101, "&H", "Non central t variate"},
          {102, "&H", "Degrees of freedom"},
@@ -97,7 +125,11 @@ const ExpectedDialog kTDist[] = {
          {-1, "nc", nullptr},
          {107, "&H", nullptr},
      }},
-    {700, "non-central t quantiles", 0x90cb0000, {30, 45, 108, 78}, true,
+    {700,
+     "non-central t quantiles",
+     0x90cb0000,
+     {30, 45, 108, 78},
+     true,
      {
          {101, "&H", "P ( NCT < nct )"},
          {102, "&H", "degrees of freedom"},
@@ -116,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(TDist, DialogResourceCheck, ::testing::ValuesIn(kTDist)
 
 // The dialogs of the menu Chi square.
 const ExpectedDialog kChiSquare[] = {
-    {800, "Chi Square", 0x90cb0000, {165, 62, 108, 62}, true,
+    {800,
+     "Chi Square",
+     0x90cb0000,
+     {165, 62, 108, 62},
+     true,
      {
          {101, "&H", "Chi square variate"},
          {102, "&H", "degrees of freedom"},
@@ -128,7 +164,11 @@ const ExpectedDialog kChiSquare[] = {
          {-1, "prob", nullptr},
          {104, "&H", nullptr},
      }},
-    {900, "Chi-square quantiles", 0x90cb0000, {136, 76, 108, 62}, true,
+    {900,
+     "Chi-square quantiles",
+     0x90cb0000,
+     {136, 76, 108, 62},
+     true,
      {
          {101, "&H", "P( CHI < chi )"},
          {102, "&H", "degrees of freedom"},
@@ -140,7 +180,11 @@ const ExpectedDialog kChiSquare[] = {
          {-1, "prob", nullptr},
          {104, "&H", nullptr},
      }},
-    {1000, "non-central chi-square", 0x90cb0000, {30, 22, 108, 77}, true,
+    {1000,
+     "non-central chi-square",
+     0x90cb0000,
+     {30, 22, 108, 77},
+     true,
      {
          {101, "&H", "Non-central Chi square variate"},
          {102, "&H", "degrees of freedom"},
@@ -154,7 +198,11 @@ const ExpectedDialog kChiSquare[] = {
          {-1, "nc", nullptr},
          {107, "&H", nullptr},
      }},
-    {1100, "non-central chi-square quantiles", 0x90cb0000, {30, 22, 138, 82}, true,
+    {1100,
+     "non-central chi-square quantiles",
+     0x90cb0000,
+     {30, 22, 138, 82},
+     true,
      {
          {101, "&H", "P( NCCHI < ncchi )"},
          {102, "&H", "degrees of freedom"},
@@ -168,7 +216,11 @@ const ExpectedDialog kChiSquare[] = {
          {-1, "nc", nullptr},
          {107, "&H", nullptr},
      }},
-    {1200, "gamma(alpha,beta) probs", 0x90cb0000, {30, 22, 120, 77}, true,
+    {1200,
+     "gamma(alpha,beta) probs",
+     0x90cb0000,
+     {30, 22, 120, 77},
+     true,
      {
          {101, "&H", "gamma variate"},
          {102, "&H", "alpha"},
@@ -182,7 +234,11 @@ const ExpectedDialog kChiSquare[] = {
          {-1, "b", nullptr},
          {107, "&H", nullptr},
      }},
-    {1300, "inverse gamma(alpha,beta)", 0x90cb0000, {34, 21, 125, 78}, true,
+    {1300,
+     "inverse gamma(alpha,beta)",
+     0x90cb0000,
+     {34, 21, 125, 78},
+     true,
      {
          {101, "&H", "Prob( G  < g)"},
          {102, "&H", "alpha"},
@@ -201,7 +257,11 @@ INSTANTIATE_TEST_SUITE_P(ChiSquare, DialogResourceCheck, ::testing::ValuesIn(kCh
 
 // The dialogs of the menu F and Beta.
 const ExpectedDialog kFAndBeta[] = {
-    {1400, "central f", 0x90cb0000, {30, 23, 108, 77}, true,
+    {1400,
+     "central f",
+     0x90cb0000,
+     {30, 23, 108, 77},
+     true,
      {
          {101, "&H", "Snedicor f variate"},
          {102, "&H", "numerator degrees of freedom"},
@@ -215,7 +275,11 @@ const ExpectedDialog kFAndBeta[] = {
          {-1, "df2", nullptr},
          {107, "&H", nullptr},
      }},
-    {1500, "central f quantiles", 0x90cb0000, {30, 22, 108, 78}, true,
+    {1500,
+     "central f quantiles",
+     0x90cb0000,
+     {30, 22, 108, 78},
+     true,
      {
          {101, "&H", "prob( F < f )"},
          {102, "&H", "numerator degrees of freedom"},
@@ -229,7 +293,11 @@ const ExpectedDialog kFAndBeta[] = {
          {-1, "df2", nullptr},
          {107, "&H", nullptr},
      }},
-    {1600, "non-central f", 0x90cb0000, {97, 78, 108, 91}, true,
+    {1600,
+     "non-central f",
+     0x90cb0000,
+     {97, 78, 108, 91},
+     true,
      {
          {101, "&H", "Non-central f variate"},
          {102, "&H", "numerator degrees of freedom"},
@@ -245,7 +313,11 @@ const ExpectedDialog kFAndBeta[] = {
          {-1, "nc", nullptr},
          {108, "&H", nullptr},
      }},
-    {1700, "inverse non-central f", 0x90cb0000, {30, 23, 108, 92}, true,
+    {1700,
+     "inverse non-central f",
+     0x90cb0000,
+     {30, 23, 108, 92},
+     true,
      {
          {101, "&H", "prob( NCF < ncf )"},
          {102, "&H", "numerator degrees of freedom"},
@@ -261,7 +333,11 @@ const ExpectedDialog kFAndBeta[] = {
          {-1, "nc", nullptr},
          {108, "&H", nullptr},
      }},
-    {1800, "beta dist", 0x90cb0000, {30, 22, 108, 77}, true,
+    {1800,
+     "beta dist",
+     0x90cb0000,
+     {30, 22, 108, 77},
+     true,
      {
          {101, "&H", "beta variate"},
          {102, "&H", "alpha"},
@@ -275,7 +351,11 @@ const ExpectedDialog kFAndBeta[] = {
          {-1, "b", nullptr},
          {107, "&H", nullptr},
      }},
-    {3500, "beta quantiles", 0x90cb0000, {30, 22, 112, 84}, true,
+    {3500,
+     "beta quantiles",
+     0x90cb0000,
+     {30, 22, 112, 84},
+     true,
      {
          {101, "&H", "prob( B < b )"},
          {102, "&H", "alpha"},

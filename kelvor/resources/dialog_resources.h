@@ -7,4 +7,4 @@ namespace kelvor::resources {
 // Registers every template of the program with the dialog kit; once, however often it is called.
 void RegisterDialogResources();
 
-} // namespace kelvor::resources
+}  // namespace kelvor::resources

@@ -7,9 +7,8 @@
 namespace kelvor::resources {
 
 QPixmap LoadIconResource(const char *name) {
-    if (name != nullptr && std::strcmp(name, "quillon") == 0)
-        return QPixmap(quillon_xpm);
+    if (name != nullptr && std::strcmp(name, "quillon") == 0) return QPixmap(quillon_xpm);
     return {};
 }
 
-} // namespace kelvor::resources
+}  // namespace kelvor::resources

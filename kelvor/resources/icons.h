@@ -7,4 +7,4 @@ namespace kelvor::resources {
 // The icon named `name` ("quillon"), or a null pixmap when there is none.
 QPixmap LoadIconResource(const char *name);
 
-} // namespace kelvor::resources
+}  // namespace kelvor::resources

@@ -103,8 +103,8 @@ constexpr PopupTemplate menu99[] = {
     {"&Help", help},
 };
 
-} // namespace
+}  // namespace
 
 platform::MenuTemplate Menu99() { return menu99; }
 
-} // namespace kelvor::resources
+}  // namespace kelvor::resources

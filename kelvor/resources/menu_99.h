@@ -8,4 +8,4 @@ namespace kelvor::resources {
 platform::MenuTemplate Menu99();
 platform::AcceleratorTable Accelerators99();
 
-} // namespace kelvor::resources
+}  // namespace kelvor::resources

@@ -17,10 +17,10 @@
 namespace kelvor {
 
 struct ExpectedControl {
-    int id;               // -1 for the controls without an id
-    const char *text;     // the template's text (UTF-8)
-    const char *helpLine; // the control's help line; nullptr: none
-    const char *attribute = nullptr; // another definition it must carry ("@3D1"); nullptr: none asked
+    int id;                           // -1 for the controls without an id
+    const char *text;                 // the template's text (UTF-8)
+    const char *helpLine;             // the control's help line; nullptr: none
+    const char *attribute = nullptr;  // another definition it must carry ("@3D1"); nullptr: none asked
 };
 
 struct ExpectedDialog {
@@ -29,7 +29,7 @@ struct ExpectedDialog {
     std::uint32_t style;
     platform::DialogRect rect;
     bool hasDefinitions;
-    std::vector<ExpectedControl> controls; // in template order
+    std::vector<ExpectedControl> controls;  // in template order
 };
 
 inline std::ostream &operator<<(std::ostream &out, const ExpectedDialog &d) { return out << "template " << d.id; }
@@ -42,4 +42,4 @@ inline const platform::DialogResource *ProgramTemplate(int id) {
 
 class DialogResourceCheck : public ::testing::TestWithParam<ExpectedDialog> {};
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -66,8 +66,7 @@ TEST(ResourceSet, EveryTemplateIsSound) {
                 EXPECT_TRUE(ids.insert(c.id).second) << "control id " << c.id << " twice";
             }
         }
-        if (!r->hasDefinitions)
-            continue;
+        if (!r->hasDefinitions) continue;
         const auto defs = platform::ParseControlDefinitions(r->definitions);
         ASSERT_TRUE(defs.has_value()) << "control definitions do not parse";
         for (const auto &entry : defs->entries) {
@@ -84,5 +83,5 @@ TEST(ResourceSet, EveryTemplateIsSound) {
     }
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -35,8 +35,8 @@ struct KeyCase {
     const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char *text; // what the key types, as the keyboard reports it
-    std::vector<int> commands; // what the press must send to the frame
+    const char *text;           // what the key types, as the keyboard reports it
+    std::vector<int> commands;  // what the press must send to the frame
 };
 
 const KeyCase keys[] = {
@@ -74,8 +74,7 @@ protected:
         edit->setFocus();
     }
     void TearDown() override {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
+        for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
         platform::RunDeferredDeletions();
     }
 
@@ -124,7 +123,7 @@ TEST_F(AcceleratorKeys, KeysWorkInTheMainWindowAndAltFBeatsTheMenuMnemonic) {
 }
 
 TEST_F(AcceleratorKeys, AnotherTopLevelWindowDoesNotGetTheKeys) {
-    QDialog stranger; // not owned by the main window
+    QDialog stranger;  // not owned by the main window
     auto *strangerEdit = new QLineEdit(&stranger);
     stranger.show();
     ASSERT_TRUE(platform::testing::Activate(stranger));
@@ -143,5 +142,5 @@ TEST_F(AcceleratorKeys, AnOpenModalBoxTakesTheKeysItself) {
     EXPECT_EQ(Press(boxEdit, Qt::Key_P, Qt::ShiftModifier, "P"), std::vector<int>{});
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -34,36 +34,36 @@ constexpr DialogCommand commands[] = {
     {1018, 1700, Open<PVdialog19Dlg>},
     {1019, 1800, Open<PVdialog20Dlg>},
     {1020, 3500, Open<PVbetaqdlgDlg>},
-    {1021, 3600, nullptr}, // PVbinomialDlg
-    {1022, 4000, nullptr}, // PVpoissonDlg
-    {1023, 3900, nullptr}, // PVnegbinDlg
-    {1024, 3700, nullptr}, // PVhypergeoDlg
-    {1025, 3800, nullptr}, // PVmultinomDlg
-    {1026, 2100, nullptr}, // PVpower1zDlg
-    {1027, 2200, nullptr}, // PVpower2zDlg
-    {1028, 2000, nullptr}, // PVpowert1Dlg
-    {1029, 1900, nullptr}, // PVpowerDlg
+    {1021, 3600, nullptr},  // PVbinomialDlg
+    {1022, 4000, nullptr},  // PVpoissonDlg
+    {1023, 3900, nullptr},  // PVnegbinDlg
+    {1024, 3700, nullptr},  // PVhypergeoDlg
+    {1025, 3800, nullptr},  // PVmultinomDlg
+    {1026, 2100, nullptr},  // PVpower1zDlg
+    {1027, 2200, nullptr},  // PVpower2zDlg
+    {1028, 2000, nullptr},  // PVpowert1Dlg
+    {1029, 1900, nullptr},  // PVpowerDlg
     {1030, 3200, Open<PVfennickDlg>},
-    {1031, 2300, nullptr}, // PVmarrickp1p2Dlg
+    {1031, 2300, nullptr},  // PVmarrickp1p2Dlg
     {1032, 3000, Open<PVfetpowDlg>},
-    {1033, 3300, nullptr}, // PVwilcoxpDlg
-    {1034, 4400, nullptr}, // PVwestmeanDlg
-    {1035, 4500, nullptr}, // PVwestpropDlg
-    {1036, 2400, nullptr}, // PVztest1_dlgDlg
-    {1037, 2500, nullptr}, // PVttest1_dlgDlg
-    {1038, 2700, nullptr}, // PVztest_dlgDlg
-    {1039, 2600, nullptr}, // PVttest_dlgDlg
-    {1040, 4300, nullptr}, // PVptest1_dlgDlg
-    {1041, 4100, nullptr}, // PVexactp1_dlgDlg
-    {1042, 4200, nullptr}, // PVptest_dlgDlg
-    {1043, 3100, nullptr}, // PVfetwDlg
-    {1044, 3400, nullptr}, // PVwilcox2xktestDlg
-    {1045, 4600, nullptr}, // PVgoodfitDlg
-    {1046, 4700, nullptr}, // PVrxctableDlg
+    {1033, 3300, nullptr},  // PVwilcoxpDlg
+    {1034, 4400, nullptr},  // PVwestmeanDlg
+    {1035, 4500, nullptr},  // PVwestpropDlg
+    {1036, 2400, nullptr},  // PVztest1_dlgDlg
+    {1037, 2500, nullptr},  // PVttest1_dlgDlg
+    {1038, 2700, nullptr},  // PVztest_dlgDlg
+    {1039, 2600, nullptr},  // PVttest_dlgDlg
+    {1040, 4300, nullptr},  // PVptest1_dlgDlg
+    {1041, 4100, nullptr},  // PVexactp1_dlgDlg
+    {1042, 4200, nullptr},  // PVptest_dlgDlg
+    {1043, 3100, nullptr},  // PVfetwDlg
+    {1044, 3400, nullptr},  // PVwilcox2xktestDlg
+    {1045, 4600, nullptr},  // PVgoodfitDlg
+    {1046, 4700, nullptr},  // PVrxctableDlg
     {1048, 2800, Open<PVaboutDlg>},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const DialogCommand> DialogCommands() { return commands; }
 
@@ -72,4 +72,4 @@ const DialogCommand *FindDialogCommand(int command) {
     return it == std::end(commands) ? nullptr : &*it;
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -12,7 +12,7 @@ using DialogFactory = void (*)(QWidget &parent, int templateId);
 struct DialogCommand {
     int command;
     int templateId;
-    DialogFactory open; // nullptr while the dialog class does not exist
+    DialogFactory open;  // nullptr while the dialog class does not exist
 };
 
 // News a `Dialog` with the main window as parent and creates it modeless. The
@@ -27,4 +27,4 @@ std::span<const DialogCommand> DialogCommands();
 // The row of `command`, or nullptr when it is not a dialog command.
 const DialogCommand *FindDialogCommand(int command);
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -19,10 +19,10 @@ namespace kelvor {
 namespace {
 
 struct MenuDialog {
-  int command;
-  int templateId;
-  const char *caption;
-  const char *helpContext;
+    int command;
+    int templateId;
+    const char *caption;
+    const char *helpContext;
 };
 
 const MenuDialog kMenuDialogs[] = {
@@ -51,65 +51,66 @@ const MenuDialog kMenuDialogs[] = {
 void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.command; }
 
 class ContinuousMenu : public ::testing::TestWithParam<MenuDialog> {
- protected:
-  void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
-  platform::PVDialog *Open(int command) {
-    const std::vector<platform::PVDialog *> opened = shown_.Run(command);
-    return opened.size() == 1 ? opened.front() : nullptr;
-  }
-  testing::ShownFrame shown_;
-  SDIFrame *const frame_ = shown_.get();
+protected:
+    void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
+    platform::PVDialog *Open(int command) {
+        const std::vector<platform::PVDialog *> opened = shown_.Run(command);
+        return opened.size() == 1 ? opened.front() : nullptr;
+    }
+    testing::ShownFrame shown_;
+    SDIFrame *const frame_ = shown_.get();
 };
 
 std::vector<int> EditIds(const ContinuousForm &form) {
-  std::vector<int> ids;
-  for (std::size_t i = 0; i < form.InputCount(); ++i) ids.push_back(form.inputs[i].id);
-  ids.push_back(form.resultId);
-  return ids;
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < form.InputCount(); ++i) ids.push_back(form.inputs[i].id);
+    ids.push_back(form.resultId);
+    return ids;
 }
 
 TEST_P(ContinuousMenu, OpensEmptyOnItsTemplateAndComputesAfterAReopen) {
-  const MenuDialog &m = GetParam();
-  const ContinuousForm *form = forms::FindForm(m.templateId);
-  ASSERT_NE(form, nullptr);
-  for (int round = 0; round < 2; ++round) {
-    platform::PVDialog *dialog = Open(m.command);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetResourceId(), m.templateId);
-    EXPECT_EQ(dialog->GetOwner(), frame_);
-    platform::DialogDriver d(*dialog);
-    EXPECT_EQ(d.Caption().toStdString(), m.caption);
-    for (int id : EditIds(*form)) EXPECT_EQ(d.Text(id), "") << id;
-    EXPECT_TRUE(d.IsReadOnly(form->resultId));
-    for (std::size_t i = 0; i < form->InputCount(); ++i)
-      EXPECT_FALSE(d.IsReadOnly(form->inputs[i].id)) << form->inputs[i].id;
-    EXPECT_EQ(d.Text(form->computeId), "&go");
-    EXPECT_EQ(d.Text(form->helpId), "&H");
-    // A press on the empty fields refuses them, and the next open starts empty again.
-    d.Press(form->computeId);
-    EXPECT_EQ(d.Text(form->resultId), form->errorIntoResult ? "Error" : "");
-    d.Press(1);
-    platform::RunDeferredDeletions();
-    EXPECT_TRUE(d.IsDeleted());
-  }
+    const MenuDialog &m = GetParam();
+    const ContinuousForm *form = forms::FindForm(m.templateId);
+    ASSERT_NE(form, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        platform::PVDialog *dialog = Open(m.command);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetResourceId(), m.templateId);
+        EXPECT_EQ(dialog->GetOwner(), frame_);
+        platform::DialogDriver d(*dialog);
+        EXPECT_EQ(d.Caption().toStdString(), m.caption);
+        for (int id : EditIds(*form)) EXPECT_EQ(d.Text(id), "") << id;
+        EXPECT_TRUE(d.IsReadOnly(form->resultId));
+        for (std::size_t i = 0; i < form->InputCount(); ++i)
+            EXPECT_FALSE(d.IsReadOnly(form->inputs[i].id)) << form->inputs[i].id;
+        EXPECT_EQ(d.Text(form->computeId), "&go");
+        EXPECT_EQ(d.Text(form->helpId), "&H");
+        // A press on the empty fields refuses them, and the next open starts empty again.
+        d.Press(form->computeId);
+        EXPECT_EQ(d.Text(form->resultId), form->errorIntoResult ? "Error" : "");
+        d.Press(1);
+        platform::RunDeferredDeletions();
+        EXPECT_TRUE(d.IsDeleted());
+    }
 }
 
 TEST_P(ContinuousMenu, HelpOpensTheDialogsTopic) {
-  const MenuDialog &m = GetParam();
-  const ContinuousForm *form = forms::FindForm(m.templateId);
-  ASSERT_NE(form, nullptr);
-  platform::PVDialog *dialog = Open(m.command);
-  ASSERT_NE(dialog, nullptr);
-  platform::DialogDriver d(*dialog);
-  d.Press(form->helpId);
-  ASSERT_NE(platform::HelpViewer(), nullptr);
-  const std::string text = platform::HelpViewerText();
-  EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-  EXPECT_NE(text.find(std::string("topic ") + m.helpContext + " "), std::string::npos) << text;
+    const MenuDialog &m = GetParam();
+    const ContinuousForm *form = forms::FindForm(m.templateId);
+    ASSERT_NE(form, nullptr);
+    platform::PVDialog *dialog = Open(m.command);
+    ASSERT_NE(dialog, nullptr);
+    platform::DialogDriver d(*dialog);
+    d.Press(form->helpId);
+    ASSERT_NE(platform::HelpViewer(), nullptr);
+    const std::string text = platform::HelpViewerText();
+    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("topic ") + m.helpContext + " "), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(FourMenus, ContinuousMenu, ::testing::ValuesIn(kMenuDialogs),
-                         [](const auto &info) { return "command_" + std::to_string(info.param.command); });
+INSTANTIATE_TEST_SUITE_P(FourMenus, ContinuousMenu, ::testing::ValuesIn(kMenuDialogs), [](const auto &info) {
+    return "command_" + std::to_string(info.param.command);
+});
 
 }  // namespace
 }  // namespace kelvor

@@ -22,8 +22,7 @@ public:
         frame_->show();
     }
     ~ShownFrame() {
-        for (platform::PVDialog *d : platform::OpenDialogs())
-            d->CloseView(2);
+        for (platform::PVDialog *d : platform::OpenDialogs()) d->CloseView(2);
         platform::RunDeferredDeletions();
     }
     ShownFrame(const ShownFrame &) = delete;
@@ -37,8 +36,7 @@ public:
         EXPECT_TRUE(frame_->Find(command));
         std::vector<platform::PVDialog *> opened;
         for (platform::PVDialog *d : platform::OpenDialogs())
-            if (std::find(before.begin(), before.end(), d) == before.end())
-                opened.push_back(d);
+            if (std::find(before.begin(), before.end(), d) == before.end()) opened.push_back(d);
         return opened;
     }
 
@@ -46,4 +44,4 @@ private:
     std::unique_ptr<SDIFrame> frame_;
 };
 
-} // namespace kelvor::testing
+}  // namespace kelvor::testing

@@ -18,10 +18,10 @@ struct LauncherCase {
 };
 
 const LauncherCase launchers[] = {
-    {1032, "Fishers Exact Test Power",
+    {1032,
+     "Fishers Exact Test Power",
      "This diaglog starts a standalone program for calculating the power function of Fisher's Exact Test"},
-    {1030, "One Way Anova Power",
-     "This dialog starts up a standalone program for the One Way Analysis of Variance"},
+    {1030, "One Way Anova Power", "This dialog starts up a standalone program for the One Way Analysis of Variance"},
 };
 
 TEST(LauncherMenu, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
@@ -36,8 +36,7 @@ TEST(LauncherMenu, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
         platform::DialogDriver d(*platform::OpenDialogs().back());
         EXPECT_EQ(d.Caption(), c.caption);
         QStringList labels;
-        for (const QLabel *label : d.Window()->findChildren<QLabel *>())
-            labels << label->text();
+        for (const QLabel *label : d.Window()->findChildren<QLabel *>()) labels << label->text();
         EXPECT_TRUE(labels.contains(c.label)) << c.caption;
         EXPECT_EQ(d.Text(101), "&Go");
         EXPECT_EQ(d.Text(1), "&Q");
@@ -48,5 +47,5 @@ TEST(LauncherMenu, MenuCommandsOpenTheLaunchersWithTheirCaptionAndSentence) {
     }
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -6,4 +6,4 @@ namespace kelvor {
 PVaboutDlg::PVaboutDlg(QWidget *parent, int resId, platform::TModule *module)
     : ProblemDialog(parent, resId, FamilyCommands{}, {}, module) {}
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -9,4 +9,4 @@ public:
     PVaboutDlg(QWidget *parent, int resId, platform::TModule *module = nullptr);
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -26,11 +26,11 @@ TEST(PVaboutDlg, ShowsNameVersionAndTheProgramIcon) {
     auto *icon = qobject_cast<QLabel *>(d.Control(1));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().toImage(), resources::LoadIconResource("quillon").toImage());
-    EXPECT_EQ(dlg->ComputeButton(), 0); // nothing to compute
-    d.Press(1); // command 1 closes it
+    EXPECT_EQ(dlg->ComputeButton(), 0);  // nothing to compute
+    d.Press(1);                          // command 1 closes it
     platform::RunDeferredDeletions();
     EXPECT_TRUE(d.IsDeleted());
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -11,8 +11,7 @@ namespace kelvor {
 // here; anything else goes to the base.
 bool SDIFrame::Find(int command) {
     static constexpr platform::Response<SDIFrame> table[] = {{24341, &SDIFrame::CmHelpContents}};
-    if (platform::Respond(*this, table, command))
-        return true;
+    if (platform::Respond(*this, table, command)) return true;
     if (FindDialogCommand(command) != nullptr) {
         CmOpenDialog(command);
         return true;
@@ -22,8 +21,7 @@ bool SDIFrame::Find(int command) {
 
 bool SDIFrame::CanClose() {
     for (platform::PVDialog *dialog : platform::OpenDialogs())
-        if (dialog->GetOwner() == this && !dialog->CanClose())
-            return false;
+        if (dialog->GetOwner() == this && !dialog->CanClose()) return false;
     return TDecoratedFrame::CanClose();
 }
 
@@ -37,12 +35,11 @@ void SDIFrame::GetWindowClass(platform::WindowClass &wc) {
 void SDIFrame::CmOpenDialog(int command) {
     const DialogCommand *row = FindDialogCommand(command);
     // A row whose dialog class has not been written yet opens nothing.
-    if (row != nullptr && row->open != nullptr)
-        row->open(*this, row->templateId);
+    if (row != nullptr && row->open != nullptr) row->open(*this, row->templateId);
 }
 
 void SDIFrame::CmHelpContents() {
     platform::WinHelp(this, "dist.hlp", platform::HelpCommand::Contents, static_cast<unsigned long>(-1));
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -23,4 +23,4 @@ private:
     void CmHelpContents();
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -23,9 +23,8 @@ protected:
 };
 
 // The rows whose dialog classes exist here.
-const int builtCommands[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011,
-                             1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1030, 1032,
-                             1048};
+const int builtCommands[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,
+                             1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1030, 1032, 1048};
 
 TEST_F(FrameCommands, EachCommandOpensOneModelessDialogOwnedByTheMainWindowOnItsTemplate) {
     for (int command : builtCommands) {
@@ -67,8 +66,7 @@ TEST_F(FrameCommands, TwoMeanStdProbsDialogsKeepTheirOwnInputsAndResults) {
     one.SetText(103, "1");
     one.Press(105);
     EXPECT_EQ(one.Text(104), "0.975");
-    for (int id : {101, 102, 103, 104})
-        EXPECT_EQ(two.Text(id), "") << id;
+    for (int id : {101, 102, 103, 104}) EXPECT_EQ(two.Text(id), "") << id;
     one.Press(1);
     platform::RunDeferredDeletions();
     EXPECT_TRUE(one.IsDeleted());
@@ -88,12 +86,10 @@ TEST_F(FrameCommands, ARowWithoutItsDialogClassYetOpensNothing) {
 
 TEST_F(FrameCommands, ClosingTheMainWindowClosesItsDialogs) {
     std::vector<platform::DialogDriver> drivers;
-    for (int command : {1048, 1048, 1030})
-        drivers.emplace_back(*Run(command).front());
+    for (int command : {1048, 1048, 1030}) drivers.emplace_back(*Run(command).front());
     frame->close();
     platform::RunDeferredDeletions();
-    for (const platform::DialogDriver &d : drivers)
-        EXPECT_TRUE(d.IsDeleted());
+    for (const platform::DialogDriver &d : drivers) EXPECT_TRUE(d.IsDeleted());
 }
 
 TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
@@ -111,5 +107,5 @@ TEST_F(FrameCommands, ADialogThatRefusesToCloseKeepsTheMainWindowOpen) {
     EXPECT_TRUE(platform::DialogDriver(*other.front()).IsOpen());
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

@@ -6,8 +6,10 @@
 namespace kelvor {
 
 QMessageBox *MakeStartupBox(QWidget *owner) {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral(" "),
-                                QStringLiteral("Quantara (v2.4)\n        Dorvane"), QMessageBox::Ok,
+    auto *box = new QMessageBox(QMessageBox::Information,
+                                QStringLiteral(" "),
+                                QStringLiteral("Quantara (v2.4)\n        Dorvane"),
+                                QMessageBox::Ok,
                                 owner);
     box->setTextFormat(Qt::PlainText);
     return box;
@@ -20,4 +22,4 @@ void ShowStartupBox(QWidget *owner) {
     delete box.data();
 }
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -11,4 +11,4 @@ QMessageBox *MakeStartupBox(QWidget *owner);
 // Shows the start-up box modally; returns when it is dismissed (or its owner is gone).
 void ShowStartupBox(QWidget *owner);
 
-} // namespace kelvor
+}  // namespace kelvor

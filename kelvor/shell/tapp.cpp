@@ -25,20 +25,19 @@ TApp::~TApp() {
 void TApp::InitInstance() {
     EnableCtl3d(true);
     TApplication::InitInstance();
-    if (GetMainWindow() != nullptr)
-        ShowStartupBox(GetMainWindow());
+    if (GetMainWindow() != nullptr) ShowStartupBox(GetMainWindow());
 }
 
 void TApp::InitMainWindow() {
-    platform::crt_srand(static_cast<unsigned>(std::time(nullptr))); // once per run
+    platform::crt_srand(static_cast<unsigned>(std::time(nullptr)));  // once per run
     auto *frame = new SDIFrame(nullptr, QStringLiteral("Quantara"), nullptr, false, nullptr);
-    nCmdShow = platform::ShowCmd::Normal; // whatever the program was started with
+    nCmdShow = platform::ShowCmd::Normal;  // whatever the program was started with
     const QIcon icon(resources::LoadIconResource("quillon"));
     frame->SetIcon(icon);
-    QApplication::setWindowIcon(icon); // dialogs and the About box show the same picture
+    QApplication::setWindowIcon(icon);  // dialogs and the About box show the same picture
     frame->AssignMenu(resources::Menu99());
     frame->SetAcceleratorTable(resources::Accelerators99());
     SetMainWindow(frame);
 }
 
-} // namespace kelvor
+}  // namespace kelvor

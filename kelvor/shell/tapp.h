@@ -15,4 +15,4 @@ protected:
     void InitMainWindow() override;
 };
 
-} // namespace kelvor
+}  // namespace kelvor

@@ -30,7 +30,7 @@ int RunWithStartupBox(TApp &app, const std::function<void(QMessageBox &box, plat
 TEST(TApp, StartsWithTheMainWindowAtNormalSizeAndThenTheStartupBox) {
     platform::testing::GuiTestApp();
     TApp app;
-    app.nCmdShow = platform::ShowCmd::Minimized; // as if started minimised
+    app.nCmdShow = platform::ShowCmd::Minimized;  // as if started minimised
     const int code = RunWithStartupBox(app, [](QMessageBox &box, platform::TFrameWindow &main) {
         EXPECT_EQ(box.text(), "Quantara (v2.4)\n        Dorvane");
         EXPECT_EQ(box.windowTitle(), " ");
@@ -65,7 +65,7 @@ TEST(TApp, ClosingTheMainWindowClosesEveryDialogAndEndsTheRun) {
         box.accept();
         QTimer::singleShot(0, &main, [&] {
             for (int i = 0; i < 3; ++i) {
-                auto *d = new QDialog(&main); // modeless, owned by the main window
+                auto *d = new QDialog(&main);  // modeless, owned by the main window
                 d->show();
                 dialogs.emplace_back(d);
             }
@@ -85,7 +85,7 @@ TEST(TApp, TheMainWindowClosedWhileTheStartupBoxIsUpEndsTheRun) {
     QPointer<QMessageBox> startupBox;
     const int code = RunWithStartupBox(app, [&](QMessageBox &box, platform::TFrameWindow &main) {
         startupBox = &box;
-        main.close(); // the box goes with its owner, and no loop is left waiting
+        main.close();  // the box goes with its owner, and no loop is left waiting
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(startupBox.isNull() || !startupBox->isVisible());
@@ -111,5 +111,5 @@ TEST(TApp, HelpContentsOpensTheHelpWindowAndTheEndClosesIt) {
     EXPECT_EQ(platform::HelpViewer(), nullptr);
 }
 
-} // namespace
-} // namespace kelvor
+}  // namespace
+}  // namespace kelvor

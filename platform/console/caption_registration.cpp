@@ -9,8 +9,7 @@ CaptionRegistration::CaptionRegistration(std::function<void()> wake) : wake_(std
 
 CaptionRegistration::~CaptionRegistration() = default;
 
-void CaptionRegistration::setCaption(const std::string &caption)
-{
+void CaptionRegistration::setCaption(const std::string &caption) {
     if (registration_) {
         registration_->SetCaption(caption);
         return;

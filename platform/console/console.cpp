@@ -39,11 +39,8 @@ public:
                   cv_.wait_for(lock, kTimeSlice);
                   sliceDue.store(true, std::memory_order_relaxed);
               }
-          })
-    {
-    }
-    ~Ticker()
-    {
+          }) {}
+    ~Ticker() {
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
@@ -59,30 +56,23 @@ private:
     std::thread thread_;
 };
 
-[[noreturn]] void endByStatus(ReadStatus status)
-{
-    if (status == ReadStatus::Closed)
-        throw ProgramEnd{EndReason::CloseRequest, closeCode.load()};
+[[noreturn]] void endByStatus(ReadStatus status) {
+    if (status == ReadStatus::Closed) throw ProgramEnd{EndReason::CloseRequest, closeCode.load()};
     throw ProgramEnd{EndReason::EndOfInput, 1};
 }
 
-void checkClose()
-{
-    if (closeRequested.load(std::memory_order_acquire))
-        endByStatus(ReadStatus::Closed);
+void checkClose() {
+    if (closeRequested.load(std::memory_order_acquire)) endByStatus(ReadStatus::Closed);
 }
 
-Backend &backend()
-{
-    if (!activeBackend)
-        throw ProgramEnd{EndReason::Exited, 1};
+Backend &backend() {
+    if (!activeBackend) throw ProgramEnd{EndReason::Exited, 1};
     return *activeBackend;
 }
 
 }  // namespace
 
-void RequestClose(int code)
-{
+void RequestClose(int code) {
     closeCode.store(code);
     closeRequested.store(true, std::memory_order_release);
     sliceDue.store(true, std::memory_order_release);
@@ -92,13 +82,11 @@ bool CloseRequested() { return closeRequested.load(std::memory_order_acquire); }
 
 void WakeKeyTest() { sliceDue.store(true, std::memory_order_release); }
 
-Outcome RunProgram(Backend &b, const Program &program)
-{
+Outcome RunProgram(Backend &b, const Program &program) {
     activeBackend = &b;
     ScanInput input([&b](std::string &line) {
         ReadStatus status = b.readLine(line);
-        if (status != ReadStatus::Ok)
-            endByStatus(status);
+        if (status != ReadStatus::Ok) endByStatus(status);
         return true;
     });
     activeInput = &input;
@@ -132,15 +120,13 @@ using namespace detail;
 
 void SetCaption(const std::string &caption) { backend().setCaption(caption); }
 
-int VPrintf(const char *format, va_list args)
-{
+int VPrintf(const char *format, va_list args) {
     char small[512];
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
-    if (n < 0)
-        return n;
+    if (n < 0) return n;
     if (static_cast<size_t>(n) < sizeof small) {
         backend().write(std::string_view(small, static_cast<size_t>(n)));
     } else {
@@ -151,8 +137,7 @@ int VPrintf(const char *format, va_list args)
     return n;
 }
 
-int Printf(const char *format, ...)
-{
+int Printf(const char *format, ...) {
     va_list args;
     va_start(args, format);
     int n = VPrintf(format, args);
@@ -160,18 +145,15 @@ int Printf(const char *format, ...)
     return n;
 }
 
-int VScanf(const char *format, va_list args)
-{
+int VScanf(const char *format, va_list args) {
     checkClose();
     backend();
     int n = activeInput->scan(format, args);
-    if (n == EOF)
-        endByStatus(ReadStatus::EndOfInput);
+    if (n == EOF) endByStatus(ReadStatus::EndOfInput);
     return n;
 }
 
-int Scanf(const char *format, ...)
-{
+int Scanf(const char *format, ...) {
     va_list args;
     va_start(args, format);
     int n = VScanf(format, args);
@@ -179,46 +161,38 @@ int Scanf(const char *format, ...)
     return n;
 }
 
-int GetKey()
-{
+int GetKey() {
     checkClose();
     int key = 0;
     ReadStatus status = backend().readKey(key);
-    if (status != ReadStatus::Ok)
-        endByStatus(status);
+    if (status != ReadStatus::Ok) endByStatus(status);
     keyWaiting = false;
     sliceDue.store(true, std::memory_order_relaxed);
     return key;
 }
 
-bool KeyHit()
-{
-    if (!sliceDue.load(std::memory_order_relaxed))
-        return keyWaiting;
+bool KeyHit() {
+    if (!sliceDue.load(std::memory_order_relaxed)) return keyWaiting;
     sliceDue.store(false, std::memory_order_relaxed);
     checkClose();
     keyWaiting = backend().poll();
     return keyWaiting;
 }
 
-void PostQuit(int code)
-{
+void PostQuit(int code) {
     quitPosted = true;
     keyBeforeClose = false;
     quitCode = code;
 }
 
-void PostQuitAfterKey(int code)
-{
+void PostQuitAfterKey(int code) {
     PostQuit(code);
     keyBeforeClose = true;
 }
 
-void ExitProgram(int code)
-{
+void ExitProgram(int code) {
     // On the program's thread the run time unwinds it; from anywhere else the process ends at once.
-    if (activeBackend && std::this_thread::get_id() == programThread)
-        throw ProgramEnd{EndReason::Exited, code};
+    if (activeBackend && std::this_thread::get_id() == programThread) throw ProgramEnd{EndReason::Exited, code};
     std::fflush(stdout);
     std::exit(code);
 }

@@ -8,16 +8,14 @@
 
 namespace pc = platform::console;
 
-int ConsoleMain()
-{
+int ConsoleMain() {
     const char *caption = std::getenv("PROBE_CAPTION");
     const char *mode = std::getenv("PROBE_MODE");
     pc::SetCaption(caption ? caption : "Console Probe");
     std::string m = mode ? mode : "";
     if (m == "compute") {
         pc::Printf("computing\n");
-        for (;;)
-            pc::KeyHit();
+        for (;;) pc::KeyHit();
     }
     if (m == "prompt") {
         int v = 0;

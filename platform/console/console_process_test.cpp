@@ -24,18 +24,15 @@ struct Child {
     int master = -1;  // the terminal's other side, when started in one
     std::string caption;
 
-    ~Child()
-    {
+    ~Child() {
         if (pid > 0 && !reaped) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (master >= 0)
-            close(master);
+        if (master >= 0) close(master);
     }
     // Exit status, or -1 when it did not end in time.
-    int waitExit(std::chrono::milliseconds limit)
-    {
+    int waitExit(std::chrono::milliseconds limit) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             drain();
@@ -49,26 +46,21 @@ struct Child {
         }
         return -1;
     }
-    void drain()
-    {
-        if (master < 0)
-            return;
+    void drain() {
+        if (master < 0) return;
         char buf[512];
         pollfd p{master, POLLIN, 0};
         while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
             ssize_t n = read(master, buf, sizeof buf);
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             seen.append(buf, size_t(n));
         }
     }
-    bool waitFor(const std::string &text, std::chrono::milliseconds limit = 5000ms)
-    {
+    bool waitFor(const std::string &text, std::chrono::milliseconds limit = 5000ms) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             drain();
-            if (seen.find(text) != std::string::npos)
-                return true;
+            if (seen.find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(5ms);
         }
         return false;
@@ -77,21 +69,16 @@ struct Child {
     bool reaped = false;
 };
 
-void setProbeEnv(const std::string &console, const std::string &mode, const std::string &caption)
-{
+void setProbeEnv(const std::string &console, const std::string &mode, const std::string &caption) {
     setenv("QUANTARA_CONSOLE", console.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("PROBE_MODE", mode.c_str(), 1);
     setenv("PROBE_CAPTION", caption.c_str(), 1);
 }
 
-std::string uniqueCaption(const std::string &what)
-{
-    return "Console Probe " + what + " " + std::to_string(getpid());
-}
+std::string uniqueCaption(const std::string &what) { return "Console Probe " + what + " " + std::to_string(getpid()); }
 
-void startWindowed(Child &c, const std::string &mode)
-{
+void startWindowed(Child &c, const std::string &mode) {
     c.caption = uniqueCaption(mode);
     c.pid = fork();
     if (c.pid == 0) {
@@ -101,8 +88,7 @@ void startWindowed(Child &c, const std::string &mode)
     }
 }
 
-void startInTerminal(Child &c, const std::string &mode)
-{
+void startInTerminal(Child &c, const std::string &mode) {
     c.caption = uniqueCaption("terminal " + mode);
     c.pid = forkpty(&c.master, nullptr, nullptr, nullptr);
     if (c.pid == 0) {
@@ -112,11 +98,9 @@ void startInTerminal(Child &c, const std::string &mode)
     }
 }
 
-bool waitRegistered(const std::string &caption)
-{
+bool waitRegistered(const std::string &caption) {
     for (int i = 0; i < 500; ++i) {
-        if (platform::FindWindowByCaption(caption))
-            return true;
+        if (platform::FindWindowByCaption(caption)) return true;
         std::this_thread::sleep_for(10ms);
     }
     return false;
@@ -124,8 +108,7 @@ bool waitRegistered(const std::string &caption)
 
 // The calculator's exit: close request and quit to the program found by caption, in the middle of a
 // long computation and at a prompt, in a window and in a terminal.
-TEST(ConsoleProcess, CloseRequestFromAnotherProgramEndsIt)
-{
+TEST(ConsoleProcess, CloseRequestFromAnotherProgramEndsIt) {
     for (bool terminal : {false, true}) {
         for (const char *mode : {"compute", "prompt"}) {
             Child c;
@@ -142,14 +125,17 @@ TEST(ConsoleProcess, CloseRequestFromAnotherProgramEndsIt)
     }
 }
 
-TEST(ConsoleProcess, TerminalTakesALineThenAFreshKeyAndSetsTheTitle)
-{
+TEST(ConsoleProcess, TerminalTakesALineThenAFreshKeyAndSetsTheTitle) {
     Child c;
     startInTerminal(c, "echo");
     ASSERT_GT(c.pid, 0);
     ASSERT_TRUE(c.waitFor("n: "));
     EXPECT_NE(c.seen.find("\033]0;" + c.caption + "\007"), std::string::npos);
-    ASSERT_EQ(write(c.master, "19\x7f" "2\r", 5), 5);  // typed, one character taken back
+    ASSERT_EQ(write(c.master,
+                    "19\x7f"
+                    "2\r",
+                    5),
+              5);  // typed, one character taken back
     ASSERT_TRUE(c.waitFor("key: "));
     EXPECT_NE(c.seen.find("n: 19\b \b2\r\n"), std::string::npos);
     ASSERT_EQ(write(c.master, "w", 1), 1);
@@ -159,8 +145,7 @@ TEST(ConsoleProcess, TerminalTakesALineThenAFreshKeyAndSetsTheTitle)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new platform::console::testing::PrivateRegistry);
     return RUN_ALL_TESTS();

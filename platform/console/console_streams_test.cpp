@@ -17,35 +17,29 @@ namespace {
 struct Session {
     std::FILE *in = std::tmpfile();
     std::FILE *out = std::tmpfile();
-    explicit Session(const std::string &input)
-    {
+    explicit Session(const std::string &input) {
         std::fputs(input.c_str(), in);
         std::rewind(in);
     }
-    ~Session()
-    {
+    ~Session() {
         std::fclose(in);
         std::fclose(out);
     }
-    Outcome run(const Program &program)
-    {
+    Outcome run(const Program &program) {
         StdioBackend streams(in, out);
         return RunProgram(streams, program);
     }
-    std::string output()
-    {
+    std::string output() {
         std::fflush(out);
         std::rewind(out);
         std::string text;
         int c;
-        while ((c = std::fgetc(out)) != EOF)
-            text += static_cast<char>(c);
+        while ((c = std::fgetc(out)) != EOF) text += static_cast<char>(c);
         return text;
     }
 };
 
-TEST(ConsoleStreams, PrintsReadsAndKeysInOrder)
-{
+TEST(ConsoleStreams, PrintsReadsAndKeysInOrder) {
     Session s("0.05\n2\nxq\n");
     float alpha = 0;
     int tail = 0;
@@ -72,8 +66,7 @@ TEST(ConsoleStreams, PrintsReadsAndKeysInOrder)
     EXPECT_EQ(s.output(), "Enter alpha: tail: running: -1\r");
 }
 
-TEST(ConsoleStreams, EndOfInputEndsTheProgramAtTheRead)
-{
+TEST(ConsoleStreams, EndOfInputEndsTheProgramAtTheRead) {
     struct Case {
         const char *input;
         bool readKey;
@@ -98,8 +91,7 @@ TEST(ConsoleStreams, EndOfInputEndsTheProgramAtTheRead)
     }
 }
 
-TEST(ConsoleStreams, CloseRequestEndsALongComputationAtItsKeyTest)
-{
+TEST(ConsoleStreams, CloseRequestEndsALongComputationAtItsKeyTest) {
     Session s("");
     long steps = 0;
     std::thread closer([] {
@@ -120,8 +112,7 @@ TEST(ConsoleStreams, CloseRequestEndsALongComputationAtItsKeyTest)
     EXPECT_GT(steps, 0);
 }
 
-TEST(ConsoleStreams, ExitProgramAndReturnKeepTheirCodes)
-{
+TEST(ConsoleStreams, ExitProgramAndReturnKeepTheirCodes) {
     Session s("");
     Outcome exited = s.run([]() -> int { pc::ExitProgram(3); });
     EXPECT_EQ(exited.reason, EndReason::Exited);

@@ -24,7 +24,10 @@ class ConsoleView : public QPlainTextEdit {
 public:
     explicit ConsoleView(QWidget *parent);
     QTextCursor &outputCursor() { return out_; }
-    void setInputCursor(int position) { inputCursorPos_ = position; viewport()->update(); }
+    void setInputCursor(int position) {
+        inputCursorPos_ = position;
+        viewport()->update();
+    }
 
 signals:
     void typed(int key, int special);

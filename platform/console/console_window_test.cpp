@@ -22,16 +22,13 @@ using namespace platform::console::detail;
 namespace {
 
 // Waits until the window's text ends with `tail`.
-bool screenEndsWith(WindowSession &s, const QString &tail)
-{
+bool screenEndsWith(WindowSession &s, const QString &tail) {
     return platform::testing::WaitUntil([&] { return s.window().screenText().endsWith(tail); });
 }
 
 // The application object sets the user's locale; a German one must not turn "0.05" into 0.
-TEST(ConsoleWindow, NumbersKeepTheirPointUnderAnyLocale)
-{
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale here";
+TEST(ConsoleWindow, NumbersKeepTheirPointUnderAnyLocale) {
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
     float alpha = 0;
     WindowSession s([&] {
         pc::Printf("Enter alpha: ");
@@ -48,15 +45,13 @@ TEST(ConsoleWindow, NumbersKeepTheirPointUnderAnyLocale)
     EXPECT_EQ(s.window().screenText().toStdString(), "Enter alpha: 0.05\n0.050\n");
 }
 
-TEST(ConsoleWindow, ReturnOverwritesTheLineAndNewLinesScroll)
-{
+TEST(ConsoleWindow, ReturnOverwritesTheLineAndNewLinesScroll) {
     WindowSession s([] {
         pc::Printf("abcdef\rXY\n");
         pc::Printf("running: -1 (ticker)\r");
         pc::Printf("running: 1\r");
         pc::Printf("\nlast\b\bST\n");
-        for (int i = 0; i < 300; ++i)
-            pc::Printf("line %d\n", i);
+        for (int i = 0; i < 300; ++i) pc::Printf("line %d\n", i);
         pc::PostQuit(0);
         pc::GetKey();
         return 0;
@@ -70,8 +65,7 @@ TEST(ConsoleWindow, ReturnOverwritesTheLineAndNewLinesScroll)
     EXPECT_EQ(lines.size(), 3 + 300 + 1);
 }
 
-TEST(ConsoleWindow, LineIsEchoedAndEditedAndTheNextKeyIsAFreshOne)
-{
+TEST(ConsoleWindow, LineIsEchoedAndEditedAndTheNextKeyIsAFreshOne) {
     int value = 0, key = 0, second = 0;
     WindowSession s([&] {
         pc::Printf("enter n11: ");
@@ -104,15 +98,13 @@ TEST(ConsoleWindow, LineIsEchoedAndEditedAndTheNextKeyIsAFreshOne)
     EXPECT_TRUE(s.outcome().quitPosted);
 }
 
-TEST(ConsoleWindow, PasteIsTypedInputAndTypeAheadWaitsForItsRead)
-{
+TEST(ConsoleWindow, PasteIsTypedInputAndTypeAheadWaitsForItsRead) {
     float alpha = 0;
     int tail = -1, key = 0;
     bool hit = false;
     std::atomic<bool> go{false};
     WindowSession s([&] {
-        while (!go)
-            pc::KeyHit();
+        while (!go) pc::KeyHit();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         hit = pc::KeyHit();
         pc::Printf("alpha: ");
@@ -134,8 +126,7 @@ TEST(ConsoleWindow, PasteIsTypedInputAndTypeAheadWaitsForItsRead)
     EXPECT_TRUE(s.window().screenText().startsWith("alpha: 0.05\ntail: 2\n"));
 }
 
-TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
-{
+TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow) {
     WindowSession s([] {
         pc::SetCaption("Console Test Inactive");
         pc::Printf(" No test possible: pval is 1.0\n");
@@ -177,8 +168,7 @@ TEST(ConsoleWindow, EndWithoutQuitLeavesAnInactiveWindow)
 
 // A fatal message stays readable: the window waits, inactive, for a key or its close, while the
 // program's exit code is already settled.
-TEST(ConsoleWindow, QuitAfterKeyKeepsTheWindowUntilAKeyOrItsClose)
-{
+TEST(ConsoleWindow, QuitAfterKeyKeepsTheWindowUntilAKeyOrItsClose) {
     for (bool byKey : {true, false}) {
         WindowSession s([]() -> int {
             pc::Printf("fatal\n");
@@ -201,8 +191,7 @@ TEST(ConsoleWindow, QuitAfterKeyKeepsTheWindowUntilAKeyOrItsClose)
     }
 }
 
-TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation)
-{
+TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation) {
     for (bool atPrompt : {true, false}) {
         WindowSession s([atPrompt] {
             pc::Printf("ready\n");
@@ -210,8 +199,7 @@ TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation)
                 int v;
                 pc::Scanf("%d", &v);
             } else {
-                for (;;)
-                    pc::KeyHit();
+                for (;;) pc::KeyHit();
             }
             return 7;
         });
@@ -226,8 +214,7 @@ TEST(ConsoleWindow, ClosingEndsAProgramAtItsPromptAndInItsComputation)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,16 +2,12 @@
 #include "platform/console/backend_choice.h"
 #include "platform/console/runners.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     using namespace platform::console::detail;
     switch (ChooseBackend()) {
-    case BackendKind::Window:
-        return RunInWindow(argc, argv);
-    case BackendKind::Terminal:
-        return RunInTerminal();
-    case BackendKind::Streams:
-        break;
+    case BackendKind::Window: return RunInWindow(argc, argv);
+    case BackendKind::Terminal: return RunInTerminal();
+    case BackendKind::Streams: break;
     }
     return RunInStreams();
 }

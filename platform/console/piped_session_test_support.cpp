@@ -23,16 +23,13 @@ constexpr std::size_t kOutputCap = 16u << 20;
 // The input as a file, removed with the object.
 class InputFile {
 public:
-    explicit InputFile(const std::string &input)
-    {
+    explicit InputFile(const std::string &input) {
         path_ = (std::filesystem::temp_directory_path() / "console-input-XXXXXX").string();
         int fd = mkstemp(path_.data());
-        if (fd < 0)
-            std::abort();
+        if (fd < 0) std::abort();
         for (std::size_t at = 0; at < input.size();) {
             ssize_t n = write(fd, input.data() + at, input.size() - at);
-            if (n <= 0)
-                std::abort();
+            if (n <= 0) std::abort();
             at += static_cast<std::size_t>(n);
         }
         close(fd);
@@ -45,8 +42,7 @@ private:
 };
 
 // This environment without a display and without the run time's own settings, plus plain streams.
-std::vector<std::string> streamsEnvironment()
-{
+std::vector<std::string> streamsEnvironment() {
     std::vector<std::string> env{"QUANTARA_CONSOLE=streams"};
     for (char **e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -60,14 +56,14 @@ std::vector<std::string> streamsEnvironment()
 
 }  // namespace
 
-PipedRun RunPiped(const std::string &program, const std::string &input,
-                  const std::filesystem::path &workdir, int timeoutSeconds)
-{
+PipedRun RunPiped(const std::string &program,
+                  const std::string &input,
+                  const std::filesystem::path &workdir,
+                  int timeoutSeconds) {
     PipedRun result;
     InputFile in(input);
     int out[2];
-    if (pipe(out) != 0)
-        return result;
+    if (pipe(out) != 0) return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
@@ -79,8 +75,7 @@ PipedRun RunPiped(const std::string &program, const std::string &input,
 
     std::vector<std::string> env = streamsEnvironment();
     std::vector<char *> envp;
-    for (auto &entry : env)
-        envp.push_back(entry.data());
+    for (auto &entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string path = program;
     char *argv[] = {path.data(), nullptr};
@@ -97,16 +92,15 @@ PipedRun RunPiped(const std::string &program, const std::string &input,
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     char buffer[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd fd{out[0], POLLIN, 0};
         if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
             result.stopped = true;
             break;
         }
         const ssize_t got = read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
+        if (got <= 0) break;
         result.output.append(buffer, static_cast<std::size_t>(got));
         if (result.output.size() > kOutputCap) {
             result.stopped = true;
@@ -114,12 +108,10 @@ PipedRun RunPiped(const std::string &program, const std::string &input,
         }
     }
     close(out[0]);
-    if (result.stopped)
-        kill(pid, SIGKILL);
+    if (result.stopped) kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }
 

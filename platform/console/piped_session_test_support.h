@@ -15,7 +15,9 @@ struct PipedRun {
 };
 
 // The input is a file of its own outside `workdir`, so the program can't see it there.
-PipedRun RunPiped(const std::string &program, const std::string &input,
-                  const std::filesystem::path &workdir, int timeoutSeconds);
+PipedRun RunPiped(const std::string &program,
+                  const std::string &input,
+                  const std::filesystem::path &workdir,
+                  int timeoutSeconds);
 
 }  // namespace platform::console::testing

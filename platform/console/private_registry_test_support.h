@@ -12,18 +12,15 @@ namespace platform::console::testing {
 
 class PrivateRegistry : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/console_test_runtimeXXXXXX";
         if (const char *dir = mkdtemp(pattern)) {
             dir_ = dir;
             setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
         }
     }
-    void TearDown() override
-    {
-        if (!dir_.empty())
-            std::filesystem::remove_all(dir_);
+    void TearDown() override {
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
 private:

@@ -13,7 +13,7 @@ enum class EndReason {
 struct Outcome {
     EndReason reason = EndReason::Returned;
     int code = 0;
-    bool quitPosted = false;  // the program's own quit request came before the end
+    bool quitPosted = false;      // the program's own quit request came before the end
     bool keyBeforeClose = false;  // that request was PostQuitAfterKey
 
     // The window goes away at the end; otherwise it stays open as inactive.

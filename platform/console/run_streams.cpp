@@ -5,8 +5,7 @@
 
 namespace platform::console::detail {
 
-int RunInStreams()
-{
+int RunInStreams() {
     StdioBackend streams;
     Outcome outcome = RunProgram(streams, [] { return ConsoleMain(); });
     std::fflush(stdout);

@@ -5,8 +5,7 @@
 
 namespace platform::console::detail {
 
-int RunInTerminal()
-{
+int RunInTerminal() {
     Outcome outcome;
     {
         TerminalBackend terminal;

@@ -8,15 +8,13 @@
 
 namespace platform::console::detail {
 
-int RunInWindow(int argc, char **argv)
-{
+int RunInWindow(int argc, char **argv) {
     QApplication app(argc, argv);
     // The calculator's program start asks for a maximised window this way.
     const char *show = std::getenv("QUANTARA_SHOWCMD");
     bool maximized = show && std::strcmp(show, "maximized") == 0;
     WindowSession session([] { return ConsoleMain(); });
-    QObject::connect(&session.window(), &ConsoleWindow::finished, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&session.window(), &ConsoleWindow::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     session.window().showConsole(maximized);
     app.exec();
     return session.outcome().code;

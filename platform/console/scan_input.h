@@ -29,7 +29,7 @@ public:
     std::string pending() const { return buffer_.substr(pos_); }
 
 private:
-    bool fill();              // fetch a line when the buffer is used up
+    bool fill();  // fetch a line when the buffer is used up
     bool skipSpace(bool fetch);
 
     LineSource source_;

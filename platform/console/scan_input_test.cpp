@@ -16,15 +16,13 @@ struct Lines {
     std::deque<std::string> lines;
     int fetched = 0;
     ScanInput input{[this](std::string &line) {
-        if (lines.empty())
-            return false;
+        if (lines.empty()) return false;
         line = lines.front();
         lines.pop_front();
         ++fetched;
         return true;
     }};
-    int scan(const char *format, ...)
-    {
+    int scan(const char *format, ...) {
         va_list args;
         va_start(args, format);
         int n = input.scan(format, args);
@@ -33,8 +31,7 @@ struct Lines {
     }
 };
 
-TEST(ScanInput, NumbersAcrossLinesAndWhatStaysBuffered)
-{
+TEST(ScanInput, NumbersAcrossLinesAndWhatStaysBuffered) {
     struct Case {
         std::deque<std::string> lines;
         int items;
@@ -46,10 +43,10 @@ TEST(ScanInput, NumbersAcrossLinesAndWhatStaysBuffered)
     const Case cases[] = {
         {{"12 0.5\n"}, 2, 12, 0.5f, "\n", 1},
         {{"\n", "   \n", "  7\n", "2.25\n"}, 2, 7, 2.25f, "\n", 4},  // blank lines are skipped
-        {{"3 abc\n"}, 1, 3, -1.0f, "abc\n", 1},                   // the text that failed stays
+        {{"3 abc\n"}, 1, 3, -1.0f, "abc\n", 1},                      // the text that failed stays
         {{"x1 2\n"}, 0, -1, -1.0f, "x1 2\n", 1},
         {{"-4 1e2 rest\n"}, 2, -4, 100.0f, " rest\n", 1},
-        {{"5"}, 1, 5, -1.0f, "", 1},                              // last line without its end
+        {{"5"}, 1, 5, -1.0f, "", 1},  // last line without its end
     };
     for (const Case &c : cases) {
         Lines src;
@@ -66,8 +63,7 @@ TEST(ScanInput, NumbersAcrossLinesAndWhatStaysBuffered)
     }
 }
 
-TEST(ScanInput, EndOfInputBeforeAnyItemIsEof)
-{
+TEST(ScanInput, EndOfInputBeforeAnyItemIsEof) {
     Lines src;
     int a = 0;
     EXPECT_EQ(src.scan("%d", &a), EOF);
@@ -75,8 +71,7 @@ TEST(ScanInput, EndOfInputBeforeAnyItemIsEof)
     EXPECT_EQ(src.scan("%d", &a), EOF);
 }
 
-TEST(ScanInput, RestOfLineCanBeDroppedAndStringsRead)
-{
+TEST(ScanInput, RestOfLineCanBeDroppedAndStringsRead) {
     Lines src;
     src.lines = {"abc def\n", "9\n"};
     int a = 0;
@@ -98,8 +93,7 @@ TEST(ScanInput, RestOfLineCanBeDroppedAndStringsRead)
     EXPECT_EQ(next, ' ');
 }
 
-TEST(ScanInput, LiteralsInTheFormat)
-{
+TEST(ScanInput, LiteralsInTheFormat) {
     Lines src;
     src.lines = {"3,4\n", "5;6\n"};
     int a = 0, b = 0;
@@ -112,8 +106,7 @@ TEST(ScanInput, LiteralsInTheFormat)
 
 // A NUL is a byte like any other: no number, dropped with the rest of its line, and never stored in
 // a text (it would cut the text short). Before, the read stopped at it and never moved on.
-TEST(ScanInput, NulIsBadTextThatTheRestOfTheLineDrops)
-{
+TEST(ScanInput, NulIsBadTextThatTheRestOfTheLineDrops) {
     Lines src;
     src.lines = {"1\0\n"s, "ab\0cd ef\n"s, "\0"s, "7\n"};
     int a = 0;
@@ -142,8 +135,7 @@ TEST(ScanInput, NulIsBadTextThatTheRestOfTheLineDrops)
 
 // A whole number outside the range of its variable does not convert: the variable keeps its value
 // and the text stays for the program to drop, as for any text that is no number.
-TEST(ScanInput, WholeNumberOutsideItsVariableDoesNotConvert)
-{
+TEST(ScanInput, WholeNumberOutsideItsVariableDoesNotConvert) {
     struct Case {
         const char *format;
         const char *text;

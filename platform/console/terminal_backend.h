@@ -12,7 +12,7 @@ namespace platform::console::detail {
 
 class TerminalBackend : public Backend {
 public:
-    TerminalBackend();   // puts the terminal into single-key mode
+    TerminalBackend();            // puts the terminal into single-key mode
     ~TerminalBackend() override;  // gives it back as it was
 
     void setCaption(const std::string &caption) override;

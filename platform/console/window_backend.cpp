@@ -5,15 +5,14 @@
 
 namespace platform::console::detail {
 
-void WindowBackend::setCaption(const std::string &caption)
-{
+void WindowBackend::setCaption(const std::string &caption) {
     QString text = QString::fromStdString(caption);
     ConsoleWindow *w = window_;
-    QMetaObject::invokeMethod(w, [w, text] { w->setCaption(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w, text] { w->setCaption(text); }, Qt::QueuedConnection);
 }
 
-void WindowBackend::write(std::string_view text)
-{
+void WindowBackend::write(std::string_view text) {
     bool post = false;
     {
         std::lock_guard lock(exchange_.mutex);
@@ -23,17 +22,18 @@ void WindowBackend::write(std::string_view text)
     }
     if (post) {
         ConsoleWindow *w = window_;
-        QMetaObject::invokeMethod(w, [w] { w->drainOutput(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w] { w->drainOutput(); }, Qt::QueuedConnection);
     }
 }
 
-ReadStatus WindowBackend::request(WindowExchange::Want want)
-{
+ReadStatus WindowBackend::request(WindowExchange::Want want) {
     std::unique_lock lock(exchange_.mutex);
     exchange_.want = want;
     exchange_.answered = false;
     ConsoleWindow *w = window_;
-    QMetaObject::invokeMethod(w, [w] { w->beginRequest(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w] { w->beginRequest(); }, Qt::QueuedConnection);
     exchange_.answered_cv.wait(lock, [this] { return exchange_.answered || CloseRequested(); });
     if (!exchange_.answered) {
         exchange_.want = WindowExchange::Want::Nothing;
@@ -42,8 +42,7 @@ ReadStatus WindowBackend::request(WindowExchange::Want want)
     return ReadStatus::Ok;
 }
 
-ReadStatus WindowBackend::readLine(std::string &line)
-{
+ReadStatus WindowBackend::readLine(std::string &line) {
     ReadStatus s = request(WindowExchange::Want::Line);
     if (s == ReadStatus::Ok) {
         std::lock_guard lock(exchange_.mutex);
@@ -52,8 +51,7 @@ ReadStatus WindowBackend::readLine(std::string &line)
     return s;
 }
 
-ReadStatus WindowBackend::readKey(int &key)
-{
+ReadStatus WindowBackend::readKey(int &key) {
     ReadStatus s = request(WindowExchange::Want::Key);
     if (s == ReadStatus::Ok) {
         std::lock_guard lock(exchange_.mutex);

@@ -23,8 +23,7 @@ struct WindowExchange {
     std::atomic<bool> keyWaiting{false};  // type-ahead is waiting in the window
 
     // Wakes a program that waits for an answer (after a close request).
-    void wake()
-    {
+    void wake() {
         std::lock_guard lock(mutex);
         answered_cv.notify_all();
     }

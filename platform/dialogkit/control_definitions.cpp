@@ -8,8 +8,7 @@ public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     bool U16(std::uint16_t &value) {
-        if (bytes_.size() - pos_ < 2)
-            return false;
+        if (bytes_.size() - pos_ < 2) return false;
         value = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
         pos_ += 2;
         return true;
@@ -46,35 +45,29 @@ void PutString(std::vector<std::uint8_t> &out, const std::string &text) {
     out.push_back(0);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ControlDefinitions> ParseControlDefinitions(std::span<const std::uint8_t> bytes) {
     Reader in(bytes);
     std::uint16_t signature = 0, fontFlag = 0, reserved = 0, count = 0;
-    if (!in.U16(signature) || !in.U16(fontFlag) || !in.U16(reserved) || !in.U16(count))
-        return std::nullopt;
-    if (signature != kControlDefinitionSignature || fontFlag > 1)
-        return std::nullopt;
+    if (!in.U16(signature) || !in.U16(fontFlag) || !in.U16(reserved) || !in.U16(count)) return std::nullopt;
+    if (signature != kControlDefinitionSignature || fontFlag > 1) return std::nullopt;
     ControlDefinitions result;
     result.hasFontSection = fontFlag == 1;
     for (unsigned e = 0; e < count; ++e) {
         ControlDefinition entry;
-        if (!in.U16(entry.id))
-            return std::nullopt;
+        if (!in.U16(entry.id)) return std::nullopt;
         std::string attribute;
         for (;;) {
-            if (!in.String(attribute))
-                return std::nullopt;
-            if (attribute.empty())
-                break;
+            if (!in.String(attribute)) return std::nullopt;
+            if (attribute.empty()) break;
             entry.attributes.push_back(attribute);
         }
         result.entries.push_back(std::move(entry));
     }
     if (result.hasFontSection) {
         std::uint16_t fonts = 0;
-        if (!in.U16(fonts))
-            return std::nullopt;
+        if (!in.U16(fonts)) return std::nullopt;
         for (unsigned f = 0; f < fonts; ++f) {
             FontDefinition font;
             std::string empty;
@@ -84,8 +77,7 @@ std::optional<ControlDefinitions> ParseControlDefinitions(std::span<const std::u
             result.fonts.push_back(std::move(font));
         }
     }
-    if (!in.AtEnd())
-        return std::nullopt;
+    if (!in.AtEnd()) return std::nullopt;
     return result;
 }
 
@@ -97,8 +89,7 @@ std::vector<std::uint8_t> EncodeControlDefinitions(const ControlDefinitions &def
     PutU16(out, static_cast<std::uint16_t>(definitions.entries.size()));
     for (const ControlDefinition &entry : definitions.entries) {
         PutU16(out, entry.id);
-        for (const std::string &attribute : entry.attributes)
-            PutString(out, attribute);
+        for (const std::string &attribute : entry.attributes) PutString(out, attribute);
         out.push_back(0);
     }
     if (definitions.hasFontSection) {
@@ -116,23 +107,19 @@ std::vector<std::uint8_t> EncodeControlDefinitions(const ControlDefinitions &def
 
 std::optional<std::string> HelpLineOf(const std::string &attribute) {
     static const std::string prefix = "@HELPMSG1(";
-    if (attribute.compare(0, prefix.size(), prefix) != 0)
-        return std::nullopt;
+    if (attribute.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     const std::size_t close = attribute.rfind(')');
-    if (close == std::string::npos || close < prefix.size())
-        return std::nullopt;
+    if (close == std::string::npos || close < prefix.size()) return std::nullopt;
     return attribute.substr(prefix.size(), close - prefix.size());
 }
 
 std::optional<std::string> HelpLineFor(const ControlDefinitions &definitions, int id) {
     for (const ControlDefinition &entry : definitions.entries) {
-        if (entry.id != static_cast<std::uint16_t>(id))
-            continue;
+        if (entry.id != static_cast<std::uint16_t>(id)) continue;
         for (const std::string &attribute : entry.attributes)
-            if (auto line = HelpLineOf(attribute))
-                return line;
+            if (auto line = HelpLineOf(attribute)) return line;
     }
     return std::nullopt;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxHelpLine = 89;
 
 struct ControlDefinition {
     std::uint16_t id;
-    std::vector<std::string> attributes; // program text, e.g. "@HELPMSG1(mean of x)"
+    std::vector<std::string> attributes;  // program text, e.g. "@HELPMSG1(mean of x)"
 };
 
 struct FontDefinition {
@@ -46,4 +46,4 @@ std::optional<std::string> HelpLineOf(const std::string &attribute);
 // The help line of control `id`, if its entry has one.
 std::optional<std::string> HelpLineFor(const ControlDefinitions &definitions, int id);
 
-} // namespace platform
+}  // namespace platform

@@ -8,8 +8,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void Append(Bytes &b, std::initializer_list<int> values) {
-    for (int v : values)
-        b.push_back(static_cast<std::uint8_t>(v));
+    for (int v : values) b.push_back(static_cast<std::uint8_t>(v));
 }
 void AppendText(Bytes &b, const std::string &s) {
     b.insert(b.end(), s.begin(), s.end());
@@ -58,7 +57,7 @@ TEST(ControlDefinitions, ReadsTheFontSection) {
 }
 
 TEST(ControlDefinitions, ReadsAnEmptyFontSectionAndNone) {
-    Bytes empty; // as 3400: the flag set, no font entries
+    Bytes empty;  // as 3400: the flag set, no font entries
     Append(empty, {0x2A, 0, 1, 0, 0, 0, 1, 0, 101, 0});
     AppendText(empty, "@HELPMSG1(x)");
     Append(empty, {0, 0, 0});
@@ -98,11 +97,16 @@ TEST(ControlDefinitions, RefusesBytesOffTheLayout) {
     Bytes noFaceEnd = good;
     noFaceEnd.pop_back();
     const Case cases[] = {
-        {"empty", {}},           {"short header", {0x2A, 0, 0}}, {"signature", badSignature}, {"font flag", badFlag},
-        {"count", moreEntries}, {"bytes left over", trailing},   {"cut string", cut},         {"face end", noFaceEnd},
+        {"empty", {}},
+        {"short header", {0x2A, 0, 0}},
+        {"signature", badSignature},
+        {"font flag", badFlag},
+        {"count", moreEntries},
+        {"bytes left over", trailing},
+        {"cut string", cut},
+        {"face end", noFaceEnd},
     };
-    for (const Case &c : cases)
-        EXPECT_FALSE(ParseControlDefinitions(c.bytes).has_value()) << c.what;
+    for (const Case &c : cases) EXPECT_FALSE(ParseControlDefinitions(c.bytes).has_value()) << c.what;
 }
 
 TEST(ControlDefinitions, HelpLineRunsToTheLastParenthesis) {
@@ -112,5 +116,5 @@ TEST(ControlDefinitions, HelpLineRunsToTheLastParenthesis) {
     EXPECT_FALSE(HelpLineOf("@ICON(QUILLON.ICO)").has_value());
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

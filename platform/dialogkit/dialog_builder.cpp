@@ -37,8 +37,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked_)
-            clicked_();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked_) clicked_();
     }
 
 private:
@@ -67,8 +66,7 @@ QWidget *MakeCombo(QWidget &window, const ControlTemplate &c, bool editable) {
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setProperty("sortedList", Has(c, kSorted));
-    if (editable)
-        combo->setEditText(QString::fromUtf8(c.text));
+    if (editable) combo->setEditText(QString::fromUtf8(c.text));
     return combo;
 }
 
@@ -143,10 +141,8 @@ bool TabStopByDefault(ControlKind kind) {
 
 void SetFocusPolicy(QWidget &w, const ControlTemplate &c) {
     bool tab = TabStopByDefault(c.kind);
-    if (Has(c, kNoTabStop))
-        tab = false;
-    if (Has(c, kTabStop))
-        tab = true;
+    if (Has(c, kNoTabStop)) tab = false;
+    if (Has(c, kTabStop)) tab = true;
     switch (c.kind) {
     case ControlKind::Label:
     case ControlKind::GroupBox:
@@ -175,19 +171,15 @@ void ApplyLook(QWidget &w, const std::string &attribute) {
 
 void ApplyDefinitions(QWidget &w, const ControlTemplate &c, const ControlDefinitions &definitions) {
     for (const ControlDefinition &entry : definitions.entries) {
-        if (c.id < 0 || entry.id != static_cast<std::uint16_t>(c.id))
-            continue;
-        for (const std::string &attribute : entry.attributes)
-            ApplyLook(w, attribute);
+        if (c.id < 0 || entry.id != static_cast<std::uint16_t>(c.id)) continue;
+        for (const std::string &attribute : entry.attributes) ApplyLook(w, attribute);
     }
     for (const FontDefinition &font : definitions.fonts) {
         const bool matches = c.id < 0 ? font.id == kNoControlId : font.id == static_cast<std::uint16_t>(c.id);
-        if (!matches)
-            continue;
+        if (!matches) continue;
         // The old system face is a bold sans face; other faces are taken by name.
         QFont f = w.font();
-        if (font.face != "System")
-            f.setFamily(QString::fromStdString(font.face));
+        if (font.face != "System") f.setFamily(QString::fromStdString(font.face));
         f.setBold(font.face == "System");
         f.setPixelSize(font.points * 4 / 3);
         w.setFont(f);
@@ -197,10 +189,8 @@ void ApplyDefinitions(QWidget &w, const ControlTemplate &c, const ControlDefinit
 // Whether a static text marks a character with '&' ("&&" is a plain '&').
 bool HasMnemonic(const char *text) {
     for (const char *p = text; *p != '\0'; ++p) {
-        if (*p != '&')
-            continue;
-        if (p[1] != '&' && p[1] != '\0')
-            return true;
+        if (*p != '&') continue;
+        if (p[1] != '&' && p[1] != '\0') return true;
         ++p;
     }
     return false;
@@ -223,30 +213,28 @@ void GiveMnemonicsTheirControls(const std::vector<std::pair<const ControlTemplat
     }
 }
 
-} // namespace
+}  // namespace
 
-void BuildControls(QWidget &window, const DialogResource &resource, const ControlDefinitions &definitions,
+void BuildControls(QWidget &window,
+                   const DialogResource &resource,
+                   const ControlDefinitions &definitions,
                    const std::function<void(int)> &command) {
     int group = 0;
     bool first = true;
     std::vector<std::pair<const ControlTemplate *, QWidget *>> made;
     for (const ControlTemplate &c : resource.controls) {
-        if (Has(c, kGroup) && !first)
-            ++group;
+        if (Has(c, kGroup) && !first) ++group;
         first = false;
         QWidget *w = MakeControl(window, c, command);
-        if (c.id != -1)
-            w->setProperty(kControlIdProperty, c.id);
+        if (c.id != -1) w->setProperty(kControlIdProperty, c.id);
         w->setProperty(kControlKindProperty, static_cast<int>(c.kind));
-        if (c.kind == ControlKind::RadioButton)
-            w->setProperty(kRadioGroupProperty, group);
+        if (c.kind == ControlKind::RadioButton) w->setProperty(kRadioGroupProperty, group);
         QRect r = DialogUnitsToPixels(c.rect);
         if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboList)
-            r.setHeight(std::min(r.height(), DialogUnitsToPixelsY(12))); // the list drops below
+            r.setHeight(std::min(r.height(), DialogUnitsToPixelsY(12)));  // the list drops below
         w->setGeometry(r);
         SetFocusPolicy(*w, c);
-        if (Has(c, kDisabled))
-            w->setEnabled(false);
+        if (Has(c, kDisabled)) w->setEnabled(false);
         ApplyDefinitions(*w, c, definitions);
         w->show();
         made.emplace_back(&c, w);
@@ -258,10 +246,9 @@ void BuildControls(QWidget &window, const DialogResource &resource, const Contro
             radio->setChecked(true);
             const QVariant group = radio->property(kRadioGroupProperty);
             for (auto *other : window.findChildren<QRadioButton *>())
-                if (other != radio && other->property(kRadioGroupProperty) == group)
-                    other->setChecked(false);
+                if (other != radio && other->property(kRadioGroupProperty) == group) other->setChecked(false);
         });
     }
 }
 
-} // namespace platform
+}  // namespace platform

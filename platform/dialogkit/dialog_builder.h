@@ -15,7 +15,9 @@ inline constexpr const char *kControlKindProperty = "controlKind";
 inline constexpr const char *kRadioGroupProperty = "radioGroup";
 
 // `command` is called with the id of a push button or icon control that is clicked.
-void BuildControls(QWidget &window, const DialogResource &resource, const ControlDefinitions &definitions,
+void BuildControls(QWidget &window,
+                   const DialogResource &resource,
+                   const ControlDefinitions &definitions,
                    const std::function<void(int)> &command);
 
-} // namespace platform
+}  // namespace platform

@@ -13,49 +13,49 @@ struct DialogRect {
 };
 
 enum class ControlKind : std::uint8_t {
-    Edit,              // input edit with a border and a tab stop
-    Result,            // read-only edit, no tab stop
-    Status,            // read-only, disabled edit (multi-line with kMultiline)
-    Label,             // static text
-    GroupBox,          // titled frame round other controls
+    Edit,      // input edit with a border and a tab stop
+    Result,    // read-only edit, no tab stop
+    Status,    // read-only, disabled edit (multi-line with kMultiline)
+    Label,     // static text
+    GroupBox,  // titled frame round other controls
     PushButton,
-    DefaultPushButton, // push button with the default-button style
-    CheckBox,          // automatic check box
-    RadioButton,       // automatic radio button
-    ComboBox,          // drop-down: an edit with a list
-    ComboList,         // drop-down list: a list without an edit
-    Icon,              // the kit's "pvIcon" control
-    Frame3D,           // the kit's "pvFrame3D" control
+    DefaultPushButton,  // push button with the default-button style
+    CheckBox,           // automatic check box
+    RadioButton,        // automatic radio button
+    ComboBox,           // drop-down: an edit with a list
+    ComboList,          // drop-down list: a list without an edit
+    Icon,               // the kit's "pvIcon" control
+    Frame3D,            // the kit's "pvFrame3D" control
 };
 
 enum ControlFlag : std::uint32_t {
-    kGroup = 1u << 0,     // starts a group (radio buttons of one group exclude each other)
-    kMultiline = 1u << 1, // edits: several lines
-    kSorted = 1u << 2,    // combo boxes: items kept sorted
-    kCentre = 1u << 3,    // labels: centred text
-    kRight = 1u << 4,     // labels: right-aligned text
-    kNoTabStop = 1u << 5, // no tab stop where the kind has one
-    kTabStop = 1u << 6,   // a tab stop where the kind has none
-    kDisabled = 1u << 7,  // created disabled
+    kGroup = 1u << 0,      // starts a group (radio buttons of one group exclude each other)
+    kMultiline = 1u << 1,  // edits: several lines
+    kSorted = 1u << 2,     // combo boxes: items kept sorted
+    kCentre = 1u << 3,     // labels: centred text
+    kRight = 1u << 4,      // labels: right-aligned text
+    kNoTabStop = 1u << 5,  // no tab stop where the kind has one
+    kTabStop = 1u << 6,    // a tab stop where the kind has none
+    kDisabled = 1u << 7,   // created disabled
 };
 
 struct ControlTemplate {
-    int id; // -1 for the controls without an id
+    int id;  // -1 for the controls without an id
     ControlKind kind;
     std::uint32_t flags;
-    const char *text; // UTF-8
+    const char *text;  // UTF-8
     DialogRect rect;
 };
 
 struct DialogResource {
     int id;
-    const char *caption; // UTF-8; empty for a dialog without a caption bar
-    std::uint32_t style; // window style bits as the template gives them
+    const char *caption;  // UTF-8; empty for a dialog without a caption bar
+    std::uint32_t style;  // window style bits as the template gives them
     DialogRect rect;
-    std::span<const ControlTemplate> controls; // template order = tab order
-    bool hasDefinitions;                       // a control-definition resource of the same id
-    std::span<const std::uint8_t> definitions; // its bytes
-    const char *source;                        // the resource file it came from
+    std::span<const ControlTemplate> controls;  // template order = tab order
+    bool hasDefinitions;                        // a control-definition resource of the same id
+    std::span<const std::uint8_t> definitions;  // its bytes
+    const char *source;                         // the resource file it came from
 };
 
 // Window style bits the kit reads from DialogResource::style.
@@ -73,4 +73,4 @@ std::vector<const DialogResource *> AllDialogResources();
 // Ids registered more than once (a resource set fault).
 std::vector<int> DuplicateDialogResourceIds();
 
-} // namespace platform
+}  // namespace platform

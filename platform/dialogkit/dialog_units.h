@@ -15,8 +15,8 @@ constexpr int DialogUnitsToPixelsX(int du) { return du * kBaseUnitX / 4; }
 constexpr int DialogUnitsToPixelsY(int du) { return du * kBaseUnitY / 8; }
 
 inline QRect DialogUnitsToPixels(const DialogRect &r) {
-    return QRect(DialogUnitsToPixelsX(r.x), DialogUnitsToPixelsY(r.y), DialogUnitsToPixelsX(r.cx),
-                 DialogUnitsToPixelsY(r.cy));
+    return QRect(
+        DialogUnitsToPixelsX(r.x), DialogUnitsToPixelsY(r.y), DialogUnitsToPixelsX(r.cx), DialogUnitsToPixelsY(r.cy));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -20,22 +20,17 @@ constexpr int kHelpLineUnits = 10;
 Qt::WindowFlags FlagsFor(std::uint32_t style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     // Without a caption bar there is nowhere for the system menu or the boxes.
-    if ((style & kStyleCaption) != kStyleCaption)
-        return flags | Qt::FramelessWindowHint;
+    if ((style & kStyleCaption) != kStyleCaption) return flags | Qt::FramelessWindowHint;
     flags |= Qt::WindowTitleHint;
-    if (style & kStyleSysMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & kStyleMinimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style & kStyleMaximizeBox)
-        flags |= Qt::WindowMaximizeButtonHint;
+    if (style & kStyleSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & kStyleMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & kStyleMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
-} // namespace
+}  // namespace
 
-DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &resource,
-                       ControlDefinitions definitions)
+DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &resource, ControlDefinitions definitions)
     : QWidget(owner, FlagsFor(resource.style)), dialog_(&dialog), definitions_(std::move(definitions)) {
     setObjectName(QStringLiteral("pvView"));
     setWindowTitle(QString::fromUtf8(resource.caption));
@@ -44,8 +39,7 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
     setFont(face);
 
     BuildControls(*this, resource, definitions_, [this](int id) {
-        if (dialog_ != nullptr)
-            dialog_->Command(id);
+        if (dialog_ != nullptr) dialog_->Command(id);
     });
 
     for (const ControlTemplate &c : resource.controls)
@@ -79,38 +73,34 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
     }
     move(origin);
 
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>()) child->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now != nullptr && now->window() == this)
-            ShowHelpFor(now);
+        if (now != nullptr && now->window() == this) ShowHelpFor(now);
     });
 }
 
 DialogView::~DialogView() {
-    if (dialog_ != nullptr)
-        dialog_->WindowGone();
+    if (dialog_ != nullptr) dialog_->WindowGone();
 }
 
 QString DialogView::HelpLine() const { return helpLine_ != nullptr ? helpLine_->text() : QString(); }
 
 QWidget *DialogView::FirstTabStop() const {
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->property(kControlIdProperty).isValid())
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() &&
+            child->property(kControlIdProperty).isValid())
             return child;
     return nullptr;
 }
 
 void DialogView::ShowHelpFor(QWidget *focused) {
-    if (helpLine_ == nullptr)
-        return;
+    if (helpLine_ == nullptr) return;
     const auto it = helpLines_.find(ControlIdOf(focused));
     helpLine_->setText(it != helpLines_.end() ? it->second : QString());
 }
 
 bool DialogView::DialogKey(int key) {
-    if (dialog_ == nullptr)
-        return false;
+    if (dialog_ == nullptr) return false;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -128,8 +118,7 @@ bool DialogView::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            if (DialogKey(key->key()))
-                return true;
+            if (DialogKey(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -143,8 +132,7 @@ void DialogView::keyPressEvent(QKeyEvent *event) {
 void DialogView::closeEvent(QCloseEvent *event) {
     // The system close: the kit closes the view itself (and hides this window).
     event->ignore();
-    if (dialog_ != nullptr)
-        dialog_->CloseView(2);
+    if (dialog_ != nullptr) dialog_->CloseView(2);
 }
 
-} // namespace platform
+}  // namespace platform

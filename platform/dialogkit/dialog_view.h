@@ -44,4 +44,4 @@ private:
     QLabel *helpLine_ = nullptr;
 };
 
-} // namespace platform
+}  // namespace platform

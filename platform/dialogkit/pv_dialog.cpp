@@ -33,7 +33,7 @@ std::vector<PVDialog *> &Order() {
     return order;
 }
 
-} // namespace
+}  // namespace
 
 PVDialog::PVDialog(QWidget *parent, int resourceId, TModule *module)
     : TWindow(nullptr, module), owner_(parent), resourceId_(resourceId), life_(std::make_shared<int>(0)) {
@@ -54,12 +54,10 @@ PVDialog::~PVDialog() {
 }
 
 void PVDialog::Create() {
-    if (window_ != nullptr)
-        return;
+    if (window_ != nullptr) return;
     const DialogResource *resource = FindDialogResource(resourceId_);
     std::optional<ControlDefinitions> definitions = ControlDefinitions{};
-    if (resource != nullptr && resource->hasDefinitions)
-        definitions = ParseControlDefinitions(resource->definitions);
+    if (resource != nullptr && resource->hasDefinitions) definitions = ParseControlDefinitions(resource->definitions);
     if (resource == nullptr || !definitions) {
         closing_ = true;
         DeleteAfterMessage(this);
@@ -74,8 +72,7 @@ void PVDialog::Create() {
         throw;
     }
     window_->show();
-    if (QWidget *first = window_->FirstTabStop())
-        first->setFocus(Qt::TabFocusReason);
+    if (QWidget *first = window_->FirstTabStop()) first->setFocus(Qt::TabFocusReason);
     window_->activateWindow();
 }
 
@@ -94,10 +91,8 @@ bool PVDialog::Find(int command) {
 }
 
 void PVDialog::CloseView(int command) {
-    if (closing_ || window_ == nullptr)
-        return;
-    if (command == 1 && !CanClose())
-        return;
+    if (closing_ || window_ == nullptr) return;
+    if (command == 1 && !CanClose()) return;
     closing_ = true;
     window_->hide();
     DeleteAfterMessage(this);
@@ -123,8 +118,7 @@ void PVDialog::WindowGone() {
 
 void pvSetComputeButton(ViewHandle view, int controlId) {
     PVDialog *dialog = DialogOfView(view);
-    if (dialog == nullptr || dialog->window_ == nullptr)
-        return;
+    if (dialog == nullptr || dialog->window_ == nullptr) return;
     dialog->computeButton_ = controlId;
     // The compute button is the one drawn as the default.
     for (auto *button : dialog->window_->findChildren<QPushButton *>())
@@ -139,4 +133,4 @@ PVDialog *DialogOfView(ViewHandle view) {
 
 std::vector<PVDialog *> OpenDialogs() { return Order(); }
 
-} // namespace platform
+}  // namespace platform

@@ -38,7 +38,7 @@ public:
     // current message. Does nothing once the window has gone.
     void CloseView(int command);
 
-    bool Find(int command) override; // the kit's own table: commands 1 and 2
+    bool Find(int command) override;  // the kit's own table: commands 1 and 2
 
     int GetResourceId() const { return resourceId_; }
     ViewHandle GetViewHandle() const { return view_; }
@@ -58,7 +58,7 @@ private:
     friend class DialogView;
     friend void pvSetComputeButton(ViewHandle view, int controlId);
     void PressEnter();
-    void WindowGone(); // the window was destroyed from outside the kit
+    void WindowGone();  // the window was destroyed from outside the kit
 
     QWidget *owner_;
     int resourceId_;
@@ -78,4 +78,4 @@ PVDialog *DialogOfView(ViewHandle view);
 // Dialog objects not yet deleted, oldest first (a closed one stays until its deletion).
 std::vector<PVDialog *> OpenDialogs();
 
-} // namespace platform
+}  // namespace platform

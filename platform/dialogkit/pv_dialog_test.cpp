@@ -54,8 +54,14 @@ const std::vector<std::uint8_t> &EveryKindDefinitions() {
 }
 
 const DialogResource &EveryKind() {
-    static const DialogResource r{9001, "every kind", 0x90cb0000u, {30, 22, 200, 100}, kEveryKind, true,
-                                  EveryKindDefinitions(), "pv_dialog_test"};
+    static const DialogResource r{9001,
+                                  "every kind",
+                                  0x90cb0000u,
+                                  {30, 22, 200, 100},
+                                  kEveryKind,
+                                  true,
+                                  EveryKindDefinitions(),
+                                  "pv_dialog_test"};
     return r;
 }
 
@@ -75,8 +81,8 @@ constexpr ControlTemplate kMnemonics[] = {
     {303, ControlKind::Edit, 0, "", {30, 36, 40, 12}},
     {304, ControlKind::PushButton, 0, "&go", {80, 4, 20, 12}},
 };
-const DialogResource kMnemonicsResource{9004, "mnemonics", 0x90cb0000u, {30, 22, 110, 52}, kMnemonics, false, {},
-                                        "test"};
+const DialogResource kMnemonicsResource{
+    9004, "mnemonics", 0x90cb0000u, {30, 22, 110, 52}, kMnemonics, false, {}, "test"};
 
 // The test's templates, registered when the test program starts.
 struct ResourceRegistration {
@@ -128,8 +134,7 @@ public:
 private:
     void CmGo() {
         ++computed;
-        if (onGo)
-            onGo();
+        if (onGo) onGo();
     }
     void CmQuit() { CloseView(1); }
     void CmHelp() { ++helped; }
@@ -143,8 +148,7 @@ protected:
         return d;
     }
     void TearDown() override {
-        for (PVDialog *d : OpenDialogs())
-            d->CloseView(2);
+        for (PVDialog *d : OpenDialogs()) d->CloseView(2);
         RunDeferredDeletions();
         SetExceptionBoxForTesting({});
     }
@@ -159,9 +163,9 @@ TEST_F(PVDialogTest, LaysOutTheTemplateInFixedDialogUnits) {
     EXPECT_EQ(w->objectName(), "pvView");
     EXPECT_EQ(w->windowTitle(), "every kind");
     EXPECT_EQ(w->parentWidget(), &owner);
-    EXPECT_EQ(w->width(), 400);               // 200 units of 2 pixels
-    EXPECT_EQ(w->height(), 200 + 20);         // 100 units and the help line
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()); // 0x90cb0000 has no sizing border
+    EXPECT_EQ(w->width(), 400);                     // 200 units of 2 pixels
+    EXPECT_EQ(w->height(), 200 + 20);               // 100 units and the help line
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());  // 0x90cb0000 has no sizing border
     EXPECT_EQ(w->pos(), owner.mapToGlobal(QPoint(60, 44)));
     EXPECT_EQ(d.Control(201)->geometry(), QRect(20, 8, 80, 24));
     EXPECT_EQ(d.Control(242)->geometry(), QRect(340, 72, 40, 24));
@@ -183,7 +187,7 @@ TEST_F(PVDialogTest, ControlsBehaveAsTheirKinds) {
     EXPECT_TRUE(dlg->setupSawBound);
     EXPECT_FALSE(d.IsReadOnly(201));
     EXPECT_TRUE(d.IsReadOnly(202));
-    EXPECT_EQ(d.Control(202)->focusPolicy() & Qt::TabFocus, 0); // no tab stop
+    EXPECT_EQ(d.Control(202)->focusPolicy() & Qt::TabFocus, 0);  // no tab stop
     EXPECT_TRUE(d.IsReadOnly(203));
     EXPECT_FALSE(d.IsEnabled(203));
     ASSERT_NE(qobject_cast<QPlainTextEdit *>(d.Control(203)), nullptr);
@@ -217,9 +221,9 @@ TEST_F(PVDialogTest, RadioButtonsExcludeWithinTheirGroup) {
     EXPECT_TRUE(d.IsChecked(212));
     EXPECT_FALSE(d.IsChecked(211));
     EXPECT_TRUE(d.IsChecked(213)) << "another group changed";
-    d.Press(212); // a click on a checked button keeps it checked
+    d.Press(212);  // a click on a checked button keeps it checked
     EXPECT_TRUE(d.IsChecked(212));
-    dlg->n->Check(); // a program's check changes only its button
+    dlg->n->Check();  // a program's check changes only its button
     EXPECT_TRUE(d.IsChecked(213));
     EXPECT_EQ(dlg->n->GetCheck(), BF_CHECKED);
 }
@@ -258,7 +262,7 @@ TEST_F(PVDialogTest, EnterPressesTheComputeButtonNotTheDefaultStyledQuit) {
     d.PressEnter();
     EXPECT_EQ(dlg->computed, 1);
     EXPECT_TRUE(d.IsOpen());
-    for (int focused : {1, 242, 230}) { // also with the focus on Quit, Help or a combo box
+    for (int focused : {1, 242, 230}) {  // also with the focus on Quit, Help or a combo box
         d.Focus(focused);
         d.PressEnter();
     }
@@ -290,11 +294,9 @@ TEST_F(PVDialogTest, ClosingWaysAndDeletionAfterTheMessage) {
     c.Press(240);
     EXPECT_TRUE(aliveAfterClose);
     EXPECT_FALSE(c.IsOpen());
-    for (const DialogDriver *d : {&a, &b, &c})
-        EXPECT_FALSE(d->IsDeleted());
+    for (const DialogDriver *d : {&a, &b, &c}) EXPECT_FALSE(d->IsDeleted());
     RunDeferredDeletions();
-    for (const DialogDriver *d : {&a, &b, &c})
-        EXPECT_TRUE(d->IsDeleted());
+    for (const DialogDriver *d : {&a, &b, &c}) EXPECT_TRUE(d->IsDeleted());
 }
 
 TEST_F(PVDialogTest, ANestedPumpDoesNotDeleteEarly) {
@@ -357,8 +359,8 @@ constexpr ControlTemplate kFonts[] = {
     {-1, ControlKind::Label, 0, "label", {50, 4, 40, 8}},
 };
 const std::vector<std::uint8_t> &FontDefinitions() {
-    static const std::vector<std::uint8_t> bytes =
-        EncodeControlDefinitions({true, {{121, {"@HELPMSG1(x)"}}}, {{121, 10, 1, "System"}, {kNoControlId, 10, 1, "System"}}});
+    static const std::vector<std::uint8_t> bytes = EncodeControlDefinitions(
+        {true, {{121, {"@HELPMSG1(x)"}}}, {{121, 10, 1, "System"}, {kNoControlId, 10, 1, "System"}}});
     return bytes;
 }
 const DialogResource &FontResource() {
@@ -373,8 +375,7 @@ TEST_F(PVDialogTest, TheFontSectionSetsTheFacesOfItsControls) {
     DialogDriver d(*dlg);
     QWidget *label = nullptr;
     for (QWidget *w : d.Window()->findChildren<QWidget *>())
-        if (w->property("text").toString() == "label")
-            label = w;
+        if (w->property("text").toString() == "label") label = w;
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(d.Control(121)->font().bold());
     EXPECT_TRUE(label->font().bold());
@@ -399,8 +400,7 @@ TEST_F(PVDialogTest, ALabelsAmpersandMarksItsKeyAndTheKeyGoesToTheNextControl) {
     ASSERT_TRUE(testing::Activate(*d.Window()));
     QList<QLabel *> labels;
     for (QLabel *label : d.Window()->findChildren<QLabel *>())
-        if (label->objectName() != "helpLine")
-            labels.append(label);
+        if (label->objectName() != "helpLine") labels.append(label);
     ASSERT_EQ(labels.size(), 2);
     QLabel *marked = labels[0]->text() == "&x" ? labels[0] : labels[1];
     EXPECT_NE(marked->grab().toImage(), PlainLabelPicture(*marked, "&x")) << "the '&' is drawn";
@@ -435,8 +435,7 @@ TEST_F(PVDialogTest, AnExceptionInAHandlerOffersToResume) {
     });
     int calls = 0;
     dlg->onGo = [&] {
-        if (++calls == 1)
-            throw std::runtime_error("bad thing");
+        if (++calls == 1) throw std::runtime_error("bad thing");
     };
     d.Press(240);
     EXPECT_EQ(shown, "bad thing\n\nOK to resume?");
@@ -455,9 +454,9 @@ TEST_F(PVDialogTest, ViewHandlesNameLiveDialogsOnly) {
     a->CloseView(2);
     RunDeferredDeletions();
     EXPECT_EQ(DialogOfView(gone), nullptr);
-    pvSetComputeButton(gone, 240); // harmless on a handle that is gone
+    pvSetComputeButton(gone, 240);  // harmless on a handle that is gone
     EXPECT_EQ(b->ComputeButton(), 240);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -16,12 +16,11 @@ Registry &TheRegistry() {
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 void RegisterDialogResource(const DialogResource &resource) {
     Registry &registry = TheRegistry();
-    if (!registry.byId.emplace(resource.id, &resource).second)
-        registry.duplicates.push_back(resource.id);
+    if (!registry.byId.emplace(resource.id, &resource).second) registry.duplicates.push_back(resource.id);
 }
 
 const DialogResource *FindDialogResource(int id) {
@@ -32,11 +31,10 @@ const DialogResource *FindDialogResource(int id) {
 
 std::vector<const DialogResource *> AllDialogResources() {
     std::vector<const DialogResource *> all;
-    for (const auto &[id, resource] : TheRegistry().byId)
-        all.push_back(resource);
+    for (const auto &[id, resource] : TheRegistry().byId) all.push_back(resource);
     return all;
 }
 
 std::vector<int> DuplicateDialogResourceIds() { return TheRegistry().duplicates; }
 
-} // namespace platform
+}  // namespace platform

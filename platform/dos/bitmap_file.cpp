@@ -64,7 +64,8 @@ BitmapStatus DecodeBitmap(const std::string &b, Bitmap &out) {
                 const unsigned index = (byte >> (8 - bitCount - bit % 8)) & ((1u << bitCount) - 1);
                 pixel = index < colors ? Rgb(b, palette + 4 * index) : 0;
             }
-            out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = pixel;
+            out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                pixel;
         }
     }
     return BitmapStatus::Ok;

@@ -10,10 +10,10 @@ namespace dos {
 
 enum class BitmapStatus {
     Ok,
-    CannotOpen,    // the file cannot be opened
-    NotABitmap,    // shorter than its file header, or not beginning with "BM"
-    TooLarge,      // more pixels than a picture may have
-    Unreadable,    // another information header, compression, bit count, or sizes past the file
+    CannotOpen,  // the file cannot be opened
+    NotABitmap,  // shorter than its file header, or not beginning with "BM"
+    TooLarge,    // more pixels than a picture may have
+    Unreadable,  // another information header, compression, bit count, or sizes past the file
 };
 
 struct Bitmap {

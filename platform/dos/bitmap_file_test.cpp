@@ -33,15 +33,15 @@ TEST(Bitmap, MalformedHeadersAreRefusedBeforeAnyPixelIsRead) {
     } cases[] = {
         {"BM", BitmapStatus::NotABitmap},
         {"XX" + Sample().substr(2), BitmapStatus::NotABitmap},
-        {with(14, 12), BitmapStatus::Unreadable},            // an older information header
-        {with(30, 1), BitmapStatus::Unreadable},             // compressed
-        {with(28, 7), BitmapStatus::Unreadable},             // bit count
-        {with(46, 300), BitmapStatus::Unreadable},           // palette larger than 8 bits allow
-        {with(10, 1000000), BitmapStatus::Unreadable},       // bits past the end
-        {with(10, 20), BitmapStatus::Unreadable},            // bits inside the headers
-        {with(18, 0), BitmapStatus::Unreadable},             // no width
+        {with(14, 12), BitmapStatus::Unreadable},       // an older information header
+        {with(30, 1), BitmapStatus::Unreadable},        // compressed
+        {with(28, 7), BitmapStatus::Unreadable},        // bit count
+        {with(46, 300), BitmapStatus::Unreadable},      // palette larger than 8 bits allow
+        {with(10, 1000000), BitmapStatus::Unreadable},  // bits past the end
+        {with(10, 20), BitmapStatus::Unreadable},       // bits inside the headers
+        {with(18, 0), BitmapStatus::Unreadable},        // no width
         {with(22, 0x7FFFFFFF), BitmapStatus::TooLarge},
-        {with(18, 0x80000000), BitmapStatus::Unreadable},    // negative width
+        {with(18, 0x80000000), BitmapStatus::Unreadable},  // negative width
         {Sample().substr(0, Sample().size() - 1), BitmapStatus::Unreadable},
     };
     for (const auto &c : cases) {

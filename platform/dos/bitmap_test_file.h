@@ -29,7 +29,8 @@ std::string EightBitBitmap(int width, int height, const std::vector<std::uint32_
     for (std::size_t i = 0; i < palette.size(); ++i) Put32(s, 54 + 4 * i, palette[i]);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            s[offset + row * static_cast<std::size_t>(height - 1 - y) + static_cast<std::size_t>(x)] = static_cast<char>(index(x, y));
+            s[offset + row * static_cast<std::size_t>(height - 1 - y) + static_cast<std::size_t>(x)] =
+                static_cast<char>(index(x, y));
     return s;
 }
 

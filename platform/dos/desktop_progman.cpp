@@ -52,7 +52,9 @@ bool WriteFile(const std::string &path, const std::string &text) {
 // The bracketed commands: [Name(arg,"quoted arg",...)]...
 bool ParseCommands(std::string_view text, std::vector<std::pair<std::string, std::vector<std::string>>> &out) {
     std::size_t i = 0;
-    const auto skipBlanks = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i; };
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
     for (skipBlanks(); i < text.size(); skipBlanks()) {
         if (text[i++] != '[') return false;
         const std::size_t open = text.find('(', i);
@@ -101,8 +103,10 @@ std::string MenuId(const std::string &name) {
     for (char c : name) {
         const char l = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         const bool keep = (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9');
-        if (keep) readable += l;
-        else if (!readable.empty() && readable.back() != '-') readable += '-';
+        if (keep)
+            readable += l;
+        else if (!readable.empty() && readable.back() != '-')
+            readable += '-';
         if (readable.size() >= kReadablePart) break;
     }
     while (!readable.empty() && readable.back() == '-') readable.pop_back();
@@ -121,7 +125,8 @@ std::string DesktopProgman::DirectoryFile(const std::string &group) const {
 }
 
 std::string DesktopProgman::ItemFile(const std::string &group, const std::string &item) const {
-    return folders_.dataHome + "/applications/" + MenuId(group) + "-" + MenuId(item).substr(std::string(kPrefix).size()) + ".desktop";
+    return folders_.dataHome + "/applications/" + MenuId(group) + "-" +
+           MenuId(item).substr(std::string(kPrefix).size()) + ".desktop";
 }
 
 std::optional<std::string> DesktopProgman::HostOf(const std::string &dosPath) const {
@@ -201,8 +206,11 @@ bool DesktopProgman::WriteMenu(const std::string &group) const {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
                       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                      "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + XmlText(id) + "</Name>\n"
-                      "    <Directory>" + XmlText(id) + ".directory</Directory>\n";
+                      "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
+                      XmlText(id) +
+                      "</Name>\n"
+                      "    <Directory>" +
+                      XmlText(id) + ".directory</Directory>\n";
     if (!items.empty()) {
         xml += "    <Include>\n";
         for (const std::string &item : items) xml += "      <Filename>" + XmlText(item) + "</Filename>\n";

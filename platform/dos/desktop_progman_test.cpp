@@ -23,7 +23,8 @@ struct Menus : ::testing::Test {
         return tree / ("config/menus/applications-merged/" + MenuId(group) + ".menu");
     }
     std::string ItemText(const std::string &group, const std::string &item) const {
-        return TestTree::Read(tree / ("data/applications/" + MenuId(group) + "-" + MenuId(item).substr(11) + ".desktop"));
+        return TestTree::Read(tree /
+                              ("data/applications/" + MenuId(group) + "-" + MenuId(item).substr(11) + ".desktop"));
     }
 };
 
@@ -45,15 +46,18 @@ TEST_F(Menus, ItemsBecomeDesktopEntriesWithQuotedExec) {
     tree.Put("c drive/APP/PROG.EXE", "x");
     tree.Put("c drive/APP/PROG.PNG", "x");
     ASSERT_TRUE(pm.Execute("[CreateGroup(\"Main\")]"));
-    EXPECT_TRUE(pm.Execute("[AddItem(\"C:\\APP\\PROG.EXE 100% $HOME\",\"Prog\",\"C:\\APP\\PROG.PNG\",0,,,\"C:\\APP\",,)]"));
+    EXPECT_TRUE(
+        pm.Execute("[AddItem(\"C:\\APP\\PROG.EXE 100% $HOME\",\"Prog\",\"C:\\APP\\PROG.PNG\",0,,,\"C:\\APP\",,)]"));
     const std::string host = tree / "c drive/APP/PROG.EXE";
-    EXPECT_EQ(ItemText("Main", "Prog"), "[Desktop Entry]\nType=Application\nName=Prog\nExec=\"" + host +
-                                            "\" \"100%%\" \"\\\\$HOME\"\nTerminal=false\nPath=" + (tree / "c drive/APP") +
-                                            "\nIcon=" + (tree / "c drive/APP/PROG.PNG") + "\n");
+    EXPECT_EQ(ItemText("Main", "Prog"),
+              "[Desktop Entry]\nType=Application\nName=Prog\nExec=\"" + host +
+                  "\" \"100%%\" \"\\\\$HOME\"\nTerminal=false\nPath=" + (tree / "c drive/APP") +
+                  "\nIcon=" + (tree / "c drive/APP/PROG.PNG") + "\n");
     EXPECT_TRUE(pm.Execute("[AddItem(\"C:\\APP\\PROG.EXE\",\"Other\",\"C:\\APP\\PROG.EXE\",0,,,\"\",,)]"));
     EXPECT_EQ(ItemText("Main", "Other").find("Icon="), std::string::npos);  // a program's icon no desktop shows
     const std::string menu = TestTree::Read(MenuFile("Main"));
-    EXPECT_NE(menu.find("<Filename>" + MenuId("Main") + "-" + MenuId("Prog").substr(11) + ".desktop</Filename>"), std::string::npos);
+    EXPECT_NE(menu.find("<Filename>" + MenuId("Main") + "-" + MenuId("Prog").substr(11) + ".desktop</Filename>"),
+              std::string::npos);
     if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout --nonet '" + MenuFile("Main") + "' 2>/dev/null").c_str()), 0);
     }

@@ -66,15 +66,18 @@ std::vector<FoundFile> FindFiles(const DriveTable &drives, const DosPath &patter
         DosPath entry = folder;
         entry.parts.push_back(*name);
         std::uint8_t attributes = ManifestAttributes(drive->hostRoot, entry);
-        if (S_ISDIR(st.st_mode)) attributes |= attr::kDirectory;
-        else if (!S_ISREG(st.st_mode)) continue;
+        if (S_ISDIR(st.st_mode))
+            attributes |= attr::kDirectory;
+        else if (!S_ISREG(st.st_mode))
+            continue;
         const std::uint8_t special = attributes & (attr::kHidden | attr::kSystem | attr::kDirectory);
         if ((special & ~mask) != 0) continue;
         found.push_back(FoundFile{*name, static_cast<std::uint64_t>(st.st_size), attributes});
     }
     closedir(dir);
     std::sort(found.begin(), found.end(), [](const FoundFile &a, const FoundFile &b) { return a.name < b.name; });
-    found.erase(std::unique(found.begin(), found.end(),
+    found.erase(std::unique(found.begin(),
+                            found.end(),
                             [](const FoundFile &a, const FoundFile &b) { return a.name == b.name; }),
                 found.end());
     return found;

@@ -6,9 +6,16 @@ namespace dos {
 namespace {
 
 TEST(DosNames, ShortFormsAreUpperCaseAndCutToEightThree) {
-    const struct { const char *in; const char *out; } cases[] = {
-        {"prog.exe", "PROG.EXE"},           {"PROGRAMFILE.TEXT", "PROGRAMF.TEX"}, {"readme", "README"},
-        {"a.b", "A.B"},                     {"x_y-z~1.$$$", "X_Y-Z~1.$$$"},     {"{ok}.(1)", "{OK}.(1)"},
+    const struct {
+        const char *in;
+        const char *out;
+    } cases[] = {
+        {"prog.exe", "PROG.EXE"},
+        {"PROGRAMFILE.TEXT", "PROGRAMF.TEX"},
+        {"readme", "README"},
+        {"a.b", "A.B"},
+        {"x_y-z~1.$$$", "X_Y-Z~1.$$$"},
+        {"{ok}.(1)", "{OK}.(1)"},
         {"name.", "NAME"},
     };
     for (const auto &c : cases) {
@@ -18,18 +25,29 @@ TEST(DosNames, ShortFormsAreUpperCaseAndCutToEightThree) {
 }
 
 TEST(DosNames, NamesDosRefusesHaveNoShortForm) {
-    for (const char *bad : {"", ".", "..", ".dosattr", "a.b.c", "C:", "a b", "a+b", "a,b", "a;b", "a=b", "a[b]",
-                            "a\\b", "a/b", "a*b", "a?b", "a\"b", "a|b", "a<b", "caf\xe9"})
+    for (const char *bad : {"",    ".",    "..",   ".dosattr", "a.b.c", "C:",  "a b",  "a+b", "a,b", "a;b",
+                            "a=b", "a[b]", "a\\b", "a/b",      "a*b",   "a?b", "a\"b", "a|b", "a<b", "caf\xe9"})
         EXPECT_FALSE(ShortName(bad).has_value()) << bad;
 }
 
 TEST(DosNames, PatternsMatchOnTheEightThreeFields) {
-    const struct { const char *pattern; const char *name; bool match; } cases[] = {
-        {"*.*", "PROG.EXE", true},   {"*.*", "README", true},     {"*.EX_", "PROG.EX_", true},
-        {"*.EX_", "PROG.EXE", false}, {"*", "README", true},       {"*", "PROG.EXE", false},
-        {"P?OG.*", "PROG.DLL", true}, {"PROG?.EXE", "PROG.EXE", true}, {"PR*.E*", "PRINT.EXE", true},
+    const struct {
+        const char *pattern;
+        const char *name;
+        bool match;
+    } cases[] = {
+        {"*.*", "PROG.EXE", true},
+        {"*.*", "README", true},
+        {"*.EX_", "PROG.EX_", true},
+        {"*.EX_", "PROG.EXE", false},
+        {"*", "README", true},
+        {"*", "PROG.EXE", false},
+        {"P?OG.*", "PROG.DLL", true},
+        {"PROG?.EXE", "PROG.EXE", true},
+        {"PR*.E*", "PRINT.EXE", true},
         {"*ROG.EXE", "XROG.EXE", true},  // everything after '*' in a field is ignored, as DOS does
-        {"a*.ex_", "ABC.EX_", true},  {"AB.EXE", "ABC.EXE", false},
+        {"a*.ex_", "ABC.EX_", true},
+        {"AB.EXE", "ABC.EXE", false},
     };
     for (const auto &c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }

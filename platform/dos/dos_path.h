@@ -15,7 +15,7 @@ struct DosPath {
     char drive = 0;
     std::vector<std::string> parts;  // short forms, upper case; empty for the root
 
-    std::string Text() const;        // "C:\APP\PROG.EXE", "C:\" for the root
+    std::string Text() const;  // "C:\APP\PROG.EXE", "C:\" for the root
 };
 
 // Parses `path` ("X:" first or not, '\' or '/' between components) on `currentDrive`. Empty when a

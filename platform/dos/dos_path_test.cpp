@@ -36,11 +36,19 @@ TEST(DriveTable, DiskSwapsTurnTheMediaRing) {
 }
 
 TEST(DosPath, ParsingCutsNamesAndStopsDotDotAtTheRoot) {
-    const struct { const char *in; const char *text; } cases[] = {
-        {"\\app\\prog.exe", "C:\\APP\\PROG.EXE"}, {"d:\\Tools\\", "D:\\TOOLS"},
-        {"..\\..\\etc\\passwd", "C:\\ETC\\PASSWD"}, {"\\APP\\..\\..\\X", "C:\\X"},
-        {"\\LONGFOLDERNAME\\file.text", "C:\\LONGFOLD\\FILE.TEX"}, {"", "C:\\"}, {"C:", "C:\\"},
-        {"a/b", "C:\\A\\B"}, {"\\\\", "C:\\"},
+    const struct {
+        const char *in;
+        const char *text;
+    } cases[] = {
+        {"\\app\\prog.exe", "C:\\APP\\PROG.EXE"},
+        {"d:\\Tools\\", "D:\\TOOLS"},
+        {"..\\..\\etc\\passwd", "C:\\ETC\\PASSWD"},
+        {"\\APP\\..\\..\\X", "C:\\X"},
+        {"\\LONGFOLDERNAME\\file.text", "C:\\LONGFOLD\\FILE.TEX"},
+        {"", "C:\\"},
+        {"C:", "C:\\"},
+        {"a/b", "C:\\A\\B"},
+        {"\\\\", "C:\\"},
     };
     for (const auto &c : cases) {
         const auto p = ParsePath(c.in, 'C');

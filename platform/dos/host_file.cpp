@@ -49,9 +49,7 @@ HostFile CreateForWriting(const std::string &path, int *error) {
     return OpenWith(path, O_WRONLY | O_CREAT | O_TRUNC, error);
 }
 
-HostFile OpenForAppending(const std::string &path, int *error) {
-    return OpenWith(path, O_WRONLY | O_APPEND, error);
-}
+HostFile OpenForAppending(const std::string &path, int *error) { return OpenWith(path, O_WRONLY | O_APPEND, error); }
 
 HostFile CreateFresh(const std::string &path, int *error) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
@@ -107,12 +105,14 @@ int ReplaceContents(const std::string &path, std::string_view data) {
 }
 
 bool SameFile(const std::string &a, const std::string &b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool SameFile(int fd, const std::string &path) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return fstat(fd, &sa) == 0 && stat(path.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

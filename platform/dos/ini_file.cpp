@@ -31,7 +31,9 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     return Trim(line.substr(0, eq));
 }
 
-bool Clean(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+bool Clean(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -86,13 +88,15 @@ void IniDocument::Append(std::string line) {
     lastEnded_ = true;
 }
 
-bool IniDocument::Write(std::string_view section, const std::optional<std::string> &key,
+bool IniDocument::Write(std::string_view section,
+                        const std::optional<std::string> &key,
                         const std::optional<std::string> &value) {
     if (!Clean(section) || (key && !Clean(*key)) || (value && !Clean(*value))) return false;
     const std::optional<std::size_t> header = FindSection(section);
     if (!key) {
         if (header) {
-            lines_.erase(lines_.begin() + static_cast<long>(*header), lines_.begin() + static_cast<long>(SectionEnd(*header)));
+            lines_.erase(lines_.begin() + static_cast<long>(*header),
+                         lines_.begin() + static_cast<long>(SectionEnd(*header)));
             if (lines_.empty()) lastEnded_ = true;
             changed_ = true;
         }
@@ -107,16 +111,20 @@ bool IniDocument::Write(std::string_view section, const std::optional<std::strin
         return true;
     }
     if (const std::optional<std::size_t> at = FindKey(*header, *key)) {
-        if (value) lines_[*at] = *key + "=" + *value;
-        else lines_.erase(lines_.begin() + static_cast<long>(*at));
+        if (value)
+            lines_[*at] = *key + "=" + *value;
+        else
+            lines_.erase(lines_.begin() + static_cast<long>(*at));
         changed_ = true;
         return true;
     }
     if (!value) return true;
     std::size_t insert = SectionEnd(*header);
     while (insert > *header + 1 && Trim(lines_[insert - 1]).empty()) --insert;
-    if (insert == lines_.size()) Append(*key + "=" + *value);
-    else lines_.insert(lines_.begin() + static_cast<long>(insert), *key + "=" + *value);
+    if (insert == lines_.size())
+        Append(*key + "=" + *value);
+    else
+        lines_.insert(lines_.begin() + static_cast<long>(insert), *key + "=" + *value);
     changed_ = true;
     return true;
 }
@@ -129,7 +137,9 @@ std::optional<std::string> IniDocument::Read(std::string_view section, std::stri
     return std::string(Trim(std::string_view(lines_[*at]).substr(lines_[*at].find('=') + 1)));
 }
 
-int WriteProfileString(const std::string &hostPath, std::string_view section, const std::optional<std::string> &key,
+int WriteProfileString(const std::string &hostPath,
+                       std::string_view section,
+                       const std::optional<std::string> &key,
                        const std::optional<std::string> &value) {
     std::string text;
     const int error = ReadWhole(hostPath, text);

@@ -17,8 +17,8 @@ public:
     // Writes key=value into [section]. Without a key the whole section goes; without a value the
     // key goes. False, with nothing changed, when a text holds CR, LF or NUL, which would make
     // lines of their own.
-    bool Write(std::string_view section, const std::optional<std::string> &key,
-               const std::optional<std::string> &value);
+    bool
+    Write(std::string_view section, const std::optional<std::string> &key, const std::optional<std::string> &value);
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     bool Changed() const { return changed_; }
 
@@ -36,7 +36,9 @@ private:
 
 // Edits the INI file at the host path: a missing file is made, any other read failure leaves it
 // untouched. 0, EINVAL for a refused text, or the errno of the failure.
-int WriteProfileString(const std::string &hostPath, std::string_view section, const std::optional<std::string> &key,
+int WriteProfileString(const std::string &hostPath,
+                       std::string_view section,
+                       const std::optional<std::string> &key,
                        const std::optional<std::string> &value);
 
 }  // namespace dos

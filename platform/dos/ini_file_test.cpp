@@ -20,14 +20,18 @@ TEST(IniDocument, EditsKeepOrderCommentsAndLineEnds) {
         const char *after;
     } cases[] = {
         {"[a]\r\nx=1\r\n", "A", "X", "2", "[a]\r\nX=2\r\n"},
-        {"; note\r\n[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "a", "z", "3", "; note\r\n[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n"},
+        {"; note\r\n[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n",
+         "a",
+         "z",
+         "3",
+         "; note\r\n[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n"},
         {"[a]\r\nx=1\r\n", "b", "k", "v", "[a]\r\nx=1\r\n\r\n[b]\r\nk=v\r\n"},
-        {"[a]\nx=1\n", "b", "k", "v", "[a]\nx=1\n\n[b]\nk=v\n"},                   // LF-only stays LF-only
-        {"[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},                      // no final line end
+        {"[a]\nx=1\n", "b", "k", "v", "[a]\nx=1\n\n[b]\nk=v\n"},  // LF-only stays LF-only
+        {"[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},   // no final line end
         {"[a]\r\nx=1\r\n[Ext]\r\ntxt=n\r\n; c\r\n[b]\r\n", "ext", std::nullopt, std::nullopt, "[a]\r\nx=1\r\n[b]\r\n"},
         {"[a]\r\n x = 1\r\ny=2\r\n", "a", "X", std::nullopt, "[a]\r\ny=2\r\n"},
         {"", "s", "k", "v", "[s]\r\nk=v\r\n"},
-        {"[a]\r\n;x=1\r\n", "a", "x", "2", "[a]\r\n;x=1\r\nx=2\r\n"},             // a comment is no key
+        {"[a]\r\n;x=1\r\n", "a", "x", "2", "[a]\r\n;x=1\r\nx=2\r\n"},  // a comment is no key
     };
     for (const auto &c : cases) {
         IniDocument doc = IniDocument::Parse(c.before);

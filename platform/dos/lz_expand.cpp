@@ -106,7 +106,8 @@ void Free(void *p) { std::free(p); }
 void Copy(void *src, void *dest, size_t bytes) { std::memmove(dest, src, bytes); }
 
 ExpandResult Decode(const std::string &source, const BlockReceiver &receive) {
-    DecoderSystem ds{{Open, Close, Read, Write, Seek, Tell, Message, Alloc, Free, Copy, nullptr}, &source, &receive, {}, 0, false};
+    DecoderSystem ds{
+        {Open, Close, Read, Write, Seek, Tell, Message, Alloc, Free, Copy, nullptr}, &source, &receive, {}, 0, false};
     ds.block.reserve(kExpandBlock);
     int selftest = 0;
     MSPACK_SYS_SELFTEST(selftest);
@@ -121,9 +122,12 @@ ExpandResult Decode(const std::string &source, const BlockReceiver &receive) {
         const off_t expected = header->length;
         const int err = d->extract(d, header, kOutputName);
         d->close(d, header);
-        if (ds.stopped) result.status = ExpandStatus::Stopped;
-        else if (err == MSPACK_ERR_OK && !ds.Flush()) result.status = ExpandStatus::Stopped;
-        else if (err != MSPACK_ERR_OK || static_cast<off_t>(ds.bytes) != expected) result.status = ExpandStatus::Damaged;
+        if (ds.stopped)
+            result.status = ExpandStatus::Stopped;
+        else if (err == MSPACK_ERR_OK && !ds.Flush())
+            result.status = ExpandStatus::Stopped;
+        else if (err != MSPACK_ERR_OK || static_cast<off_t>(ds.bytes) != expected)
+            result.status = ExpandStatus::Damaged;
     }
     result.bytes = ds.bytes;
     mspack_destroy_szdd_decompressor(d);
@@ -152,7 +156,8 @@ ExpandResult CopyPlain(const std::string &source, const BlockReceiver &receive) 
 }
 
 bool HasMagic(const unsigned char *head, std::size_t n) {
-    return n >= kMagicBytes && (std::memcmp(head, kMagic, kMagicBytes) == 0 || std::memcmp(head, kQBasicMagic, kMagicBytes) == 0);
+    return n >= kMagicBytes &&
+           (std::memcmp(head, kMagic, kMagicBytes) == 0 || std::memcmp(head, kQBasicMagic, kMagicBytes) == 0);
 }
 
 }  // namespace
@@ -160,7 +165,8 @@ bool HasMagic(const unsigned char *head, std::size_t n) {
 bool IsCompressedFile(const std::string &hostPath) {
     HostFile in = OpenForReading(hostPath);
     unsigned char head[kMagicBytes];
-    return in.Open() && read(in.Fd(), head, sizeof head) == static_cast<ssize_t>(sizeof head) && HasMagic(head, sizeof head);
+    return in.Open() && read(in.Fd(), head, sizeof head) == static_cast<ssize_t>(sizeof head) &&
+           HasMagic(head, sizeof head);
 }
 
 ExpandResult ExpandBlocks(const std::string &sourceHostPath, const BlockReceiver &receive) {

@@ -28,4 +28,4 @@ private:
     std::function<void(int)> onCommand_;
 };
 
-} // namespace platform
+}  // namespace platform

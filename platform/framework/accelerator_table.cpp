@@ -14,8 +14,7 @@ bool Matches(const AcceleratorEntry &entry, const KeyStroke &stroke) {
     case AcceleratorEntry::Kind::Character:
         // Ctrl and Alt combinations type no character of their own: they are
         // commands and mnemonics, not text.
-        if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
+        if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         return stroke.text.size() == 1 && stroke.text[0] == QChar(entry.key);
     case AcceleratorEntry::Kind::AltKey:
         return held == Qt::AltModifier && stroke.key == int(Qt::Key_A) + (entry.key - 'A');
@@ -23,13 +22,12 @@ bool Matches(const AcceleratorEntry &entry, const KeyStroke &stroke) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int TranslateAccelerator(AcceleratorTable table, const KeyStroke &stroke) {
     for (const AcceleratorEntry &entry : table)
-        if (Matches(entry, stroke))
-            return entry.command;
+        if (Matches(entry, stroke)) return entry.command;
     return 0;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -8,7 +8,12 @@ namespace {
 // A table with the same traps as a real one: a character listed twice, a letter
 // both as a character and with Alt.
 constexpr AcceleratorEntry table[] = {
-    Char('P', 1), Char('I', 2), Char('I', 3), Alt('A', 4), Char('A', 5), Char('P', 6),
+    Char('P', 1),
+    Char('I', 2),
+    Char('I', 3),
+    Alt('A', 4),
+    Char('A', 5),
+    Char('P', 6),
 };
 
 struct Case {
@@ -35,13 +40,12 @@ const Case cases[] = {
 };
 
 TEST(TranslateAccelerator, FirstMatchingEntryGivesTheCommand) {
-    for (const Case &c : cases)
-        EXPECT_EQ(TranslateAccelerator(table, c.stroke), c.command) << c.name;
+    for (const Case &c : cases) EXPECT_EQ(TranslateAccelerator(table, c.stroke), c.command) << c.name;
 }
 
 TEST(TranslateAccelerator, EmptyTableTranslatesNothing) {
     EXPECT_EQ(TranslateAccelerator({}, {Qt::Key_P, "P", Qt::ShiftModifier}), 0);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

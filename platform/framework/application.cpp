@@ -11,10 +11,10 @@ namespace platform {
 namespace {
 
 TApplication *current = nullptr;
-std::optional<int> quitCode; // set once the quit message is posted
-bool loopRunning = false;    // the run's message loop has started and not ended
+std::optional<int> quitCode;  // set once the quit message is posted
+bool loopRunning = false;     // the run's message loop has started and not ended
 
-} // namespace
+}  // namespace
 
 TApplication::TApplication(const QString & /*name*/, TModule * /*module*/) {
     current = this;
@@ -26,16 +26,14 @@ TApplication::TApplication(const QString & /*name*/, TModule * /*module*/) {
 TApplication::~TApplication() {
     published_.reset();
     delete mainWindow_;
-    if (current == this)
-        current = nullptr;
+    if (current == this) current = nullptr;
 }
 
 TApplication *TApplication::Current() { return current; }
 
 void TApplication::InitInstance() {
     InitMainWindow();
-    if (mainWindow_ == nullptr)
-        return;
+    if (mainWindow_ == nullptr) return;
     mainWindow_->Create();
     published_ = std::make_unique<PublishedWindow>(*mainWindow_, mainWindow_->windowTitle().toStdString());
     switch (nCmdShow) {
@@ -50,8 +48,7 @@ int TApplication::Run() {
     InitInstance();
     // The main window may already have gone during start-up (closed while the
     // start-up box was up): then there is no loop to run.
-    if (quitCode)
-        return *quitCode;
+    if (quitCode) return *quitCode;
     loopRunning = true;
     const int code = QApplication::exec();
     loopRunning = false;
@@ -59,8 +56,7 @@ int TApplication::Run() {
 }
 
 void PostQuitMessage(int code) {
-    if (!quitCode)
-        quitCode = code;
+    if (!quitCode) quitCode = code;
     if (loopRunning) {
         QCoreApplication::exit(code);
         return;
@@ -68,8 +64,7 @@ void PostQuitMessage(int code) {
     // Still starting: Run returns once start-up is over. Telling Qt to exit now would
     // leave every later loop of the process ending at once, so only a modal box that
     // holds start-up is closed.
-    if (QWidget *modal = QApplication::activeModalWidget())
-        modal->close();
+    if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
 }
 
-} // namespace platform
+}  // namespace platform

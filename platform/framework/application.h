@@ -14,7 +14,7 @@ enum class ShowCmd { Normal, Minimized, Maximized };
 class TApplication {
 public:
     explicit TApplication(const QString &name = {}, TModule *module = nullptr);
-    virtual ~TApplication(); // deletes the main window object
+    virtual ~TApplication();  // deletes the main window object
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     TFrameWindow *mainWindow_ = nullptr;
-    std::unique_ptr<PublishedWindow> published_; // the main window, findable by its caption
+    std::unique_ptr<PublishedWindow> published_;  // the main window, findable by its caption
     bool ctl3d_ = false;
 };
 
@@ -52,4 +52,4 @@ private:
 // before the loop has started (during start-up).
 void PostQuitMessage(int code);
 
-} // namespace platform
+}  // namespace platform

@@ -7,8 +7,7 @@ namespace platform {
 TCheckBox::TCheckBox(TWindow *parent, int resourceId, TModule *module) : TControl(parent, resourceId, module) {}
 
 void TCheckBox::SetCheck(int state) {
-    if (auto *button = qobject_cast<QAbstractButton *>(GetHandle()))
-        button->setChecked(state == BF_CHECKED);
+    if (auto *button = qobject_cast<QAbstractButton *>(GetHandle())) button->setChecked(state == BF_CHECKED);
 }
 
 int TCheckBox::GetCheck() const {
@@ -19,4 +18,4 @@ int TCheckBox::GetCheck() const {
 TRadioButton::TRadioButton(TWindow *parent, int resourceId, void * /*group*/, TModule *module)
     : TCheckBox(parent, resourceId, module) {}
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ public:
     TRadioButton(TWindow *parent, int resourceId, void *group = nullptr, TModule *module = nullptr);
 };
 
-} // namespace platform
+}  // namespace platform

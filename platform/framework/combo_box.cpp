@@ -12,7 +12,7 @@ constexpr const char *kSortedProperty = "sortedList";
 
 QComboBox *Combo(QWidget *w) { return qobject_cast<QComboBox *>(w); }
 
-} // namespace
+}  // namespace
 
 TComboBox::TComboBox(TWindow *parent, int resourceId, unsigned textLength, TModule *module)
     : TControl(parent, resourceId, module), textLength_(textLength) {}
@@ -24,8 +24,7 @@ void TComboBox::Bound(QWidget &control) {
 
 int TComboBox::AddString(const char *text) {
     QComboBox *combo = Combo(GetHandle());
-    if (combo == nullptr)
-        return -1;
+    if (combo == nullptr) return -1;
     const QString item = FromProgramText(text != nullptr ? text : "");
     int index = combo->count();
     if (combo->property(kSortedProperty).toBool()) {
@@ -40,8 +39,7 @@ int TComboBox::AddString(const char *text) {
     combo->insertItem(index, item);
     if (!hadSelection) {
         combo->setCurrentIndex(-1);
-        if (combo->isEditable())
-            combo->setEditText(shown);
+        if (combo->isEditable()) combo->setEditText(shown);
     }
     combo->blockSignals(false);
     return index;
@@ -51,8 +49,7 @@ void TComboBox::ClearList() {
     // Empties the list and the edit.
     if (QComboBox *combo = Combo(GetHandle())) {
         combo->clear();
-        if (combo->isEditable())
-            combo->setEditText(QString());
+        if (combo->isEditable()) combo->setEditText(QString());
     }
 }
 
@@ -63,13 +60,11 @@ int TComboBox::GetCount() const {
 
 void TComboBox::SetSelIndex(int index) {
     QComboBox *combo = Combo(GetHandle());
-    if (combo == nullptr)
-        return;
+    if (combo == nullptr) return;
     // An index that names no item clears the selection and the text, as -1 does.
     const bool none = index < 0 || index >= combo->count();
     combo->setCurrentIndex(none ? -1 : index);
-    if (none && combo->isEditable())
-        combo->setEditText(QString());
+    if (none && combo->isEditable()) combo->setEditText(QString());
 }
 
 int TComboBox::GetSelIndex() const {
@@ -79,15 +74,13 @@ int TComboBox::GetSelIndex() const {
 
 std::string TComboBox::GetString(int index) const {
     QComboBox *combo = Combo(GetHandle());
-    if (combo == nullptr || index < 0 || index >= combo->count())
-        return {};
+    if (combo == nullptr || index < 0 || index >= combo->count()) return {};
     return ToProgramText(combo->itemText(index));
 }
 
 void TComboBox::SetText(const char *text) {
     QComboBox *combo = Combo(GetHandle());
-    if (combo == nullptr)
-        return;
+    if (combo == nullptr) return;
     const QString value = FromProgramText(text != nullptr ? text : "");
     if (combo->isEditable()) {
         combo->setEditText(value);
@@ -95,8 +88,7 @@ void TComboBox::SetText(const char *text) {
     }
     // A list without an edit can only show one of its items.
     const int index = combo->findText(value, Qt::MatchFixedString);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
+    if (index >= 0) combo->setCurrentIndex(index);
 }
 
 int TComboBox::GetText(char *buffer, int maxBytes) const {
@@ -114,4 +106,4 @@ int TComboBox::GetTextLen() const {
     return combo != nullptr ? static_cast<int>(combo->currentText().size()) : 0;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -34,4 +34,4 @@ private:
     unsigned textLength_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -34,4 +34,4 @@ QString FromProgramText(const std::string &text);
 // returns the number copied. Nothing is written for maxBytes < 1.
 int CopyOut(const QString &text, char *buffer, int maxBytes);
 
-} // namespace platform
+}  // namespace platform

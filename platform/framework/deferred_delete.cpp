@@ -30,15 +30,14 @@ private:
     TWindow *window_;
 };
 
-} // namespace
+}  // namespace
 
 void DeleteAfterMessage(TWindow *window) {
-    if (window == nullptr || !Pending().insert(window).second)
-        return;
+    if (window == nullptr || !Pending().insert(window).second) return;
     // Never inside a long run's pump: the window's object may be the one computing.
     AfterRuns([window] { (new Reaper(window))->deleteLater(); });
 }
 
 void RunDeferredDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-} // namespace platform
+}  // namespace platform

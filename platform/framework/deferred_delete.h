@@ -16,4 +16,4 @@ void DeleteAfterMessage(TWindow *window);
 // drive windows without a running loop).
 void RunDeferredDeletions();
 
-} // namespace platform
+}  // namespace platform

@@ -7,14 +7,12 @@ namespace platform {
 namespace {
 
 QString TextOf(const QWidget *w) {
-    if (auto *line = qobject_cast<const QLineEdit *>(w))
-        return line->text();
-    if (auto *block = qobject_cast<const QPlainTextEdit *>(w))
-        return block->toPlainText();
+    if (auto *line = qobject_cast<const QLineEdit *>(w)) return line->text();
+    if (auto *block = qobject_cast<const QPlainTextEdit *>(w)) return block->toPlainText();
     return {};
 }
 
-} // namespace
+}  // namespace
 
 TEdit::TEdit(TWindow *parent, int resourceId, unsigned textLength, TModule *module)
     : TControl(parent, resourceId, module), textLength_(textLength) {}
@@ -43,4 +41,4 @@ std::string TEdit::GetText() const { return ToProgramText(TextOf(GetHandle())); 
 
 int TEdit::GetTextLen() const { return static_cast<int>(TextOf(GetHandle()).size()); }
 
-} // namespace platform
+}  // namespace platform

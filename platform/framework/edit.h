@@ -26,4 +26,4 @@ private:
     unsigned textLength_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -15,7 +15,10 @@ class TEventHandler {
 public:
     virtual ~TEventHandler() = default;
     // Runs the handler of `command`; false when no table of the class chain has one.
-    virtual bool Find(int command) { (void)command; return false; }
+    virtual bool Find(int command) {
+        (void)command;
+        return false;
+    }
 };
 
 template <class T>
@@ -36,4 +39,4 @@ bool Respond(T &self, const Response<T> (&table)[N], int command) {
     return false;
 }
 
-} // namespace platform
+}  // namespace platform

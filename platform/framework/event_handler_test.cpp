@@ -70,7 +70,7 @@ TEST(DeferredDeletion, DeletesOnceAfterTheMessageWithItsChildren) {
     auto *parent = new Counted(deaths);
     new Counted(deaths, parent);
     DeleteAfterMessage(parent);
-    DeleteAfterMessage(parent); // handed over twice: deleted once
+    DeleteAfterMessage(parent);  // handed over twice: deleted once
     EXPECT_EQ(deaths, 0);
     RunDeferredDeletions();
     EXPECT_EQ(deaths, 2);
@@ -94,10 +94,10 @@ TEST(ExceptionBox, NoEndsTheRun) {
     SetExceptionBoxForTesting([](const std::string &) { return false; });
     QEventLoop loop;
     QTimer::singleShot(0, [] { GuardHandler(nullptr, [] { throw std::runtime_error("x"); }); });
-    QTimer::singleShot(5000, &loop, [&] { loop.exit(99); }); // never reached when No ends the run
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(99); });  // never reached when No ends the run
     EXPECT_EQ(loop.exec(), 1);
     SetExceptionBoxForTesting({});
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -13,7 +13,7 @@ std::function<bool(const std::string &)> &TestAnswer() {
     return answer;
 }
 
-} // namespace
+}  // namespace
 
 std::string ExceptionBoxText(const std::string &what) {
     return (what.empty() ? std::string("Unknown exception") : what) + "\n\nOK to resume?";
@@ -21,13 +21,13 @@ std::string ExceptionBoxText(const std::string &what) {
 
 bool OfferResume(QWidget *owner, const std::string &what) {
     const std::string text = ExceptionBoxText(what);
-    if (TestAnswer())
-        return TestAnswer()(text);
+    if (TestAnswer()) return TestAnswer()(text);
     QString caption = QGuiApplication::applicationDisplayName();
-    if (caption.isEmpty())
-        caption = QStringLiteral("Error");
-    const auto answer = QMessageBox::critical(owner != nullptr ? owner->window() : nullptr, caption,
-                                              QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+    if (caption.isEmpty()) caption = QStringLiteral("Error");
+    const auto answer = QMessageBox::critical(owner != nullptr ? owner->window() : nullptr,
+                                              caption,
+                                              QString::fromStdString(text),
+                                              QMessageBox::Yes | QMessageBox::No,
                                               QMessageBox::Yes);
     return answer == QMessageBox::Yes;
 }
@@ -42,8 +42,7 @@ bool GuardHandler(QWidget *owner, const std::function<void()> &handler) {
     } catch (...) {
         what = "Unknown exception";
     }
-    if (!OfferResume(owner, what))
-        QCoreApplication::exit(1);
+    if (!OfferResume(owner, what)) QCoreApplication::exit(1);
     return false;
 }
 
@@ -51,4 +50,4 @@ void SetExceptionBoxForTesting(std::function<bool(const std::string &text)> answ
     TestAnswer() = std::move(answer);
 }
 
-} // namespace platform
+}  // namespace platform

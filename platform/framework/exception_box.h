@@ -23,4 +23,4 @@ void SetExceptionBoxForTesting(std::function<bool(const std::string &text)> answ
 // The box's text for an exception described by `what`.
 std::string ExceptionBoxText(const std::string &what);
 
-} // namespace platform
+}  // namespace platform

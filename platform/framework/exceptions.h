@@ -17,4 +17,4 @@ public:
     using TXOwl::TXOwl;
 };
 
-} // namespace platform
+}  // namespace platform

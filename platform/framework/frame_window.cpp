@@ -13,22 +13,19 @@
 
 namespace platform {
 
-TFrameWindow::TFrameWindow(QWidget *parent, const QString &title, QWidget *clientWnd,
-                           bool /*shrinkToClient*/, TModule * /*module*/)
+TFrameWindow::TFrameWindow(
+    QWidget *parent, const QString &title, QWidget *clientWnd, bool /*shrinkToClient*/, TModule * /*module*/)
     : QMainWindow(parent) {
     setWindowTitle(title);
     // The system's default size for a new top-level window.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        resize(screen->availableSize() * 3 / 4);
-    if (clientWnd != nullptr)
-        setCentralWidget(clientWnd);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 3 / 4);
+    if (clientWnd != nullptr) setCentralWidget(clientWnd);
 }
 
 TFrameWindow::~TFrameWindow() = default;
 
 void TFrameWindow::Create() {
-    if (created_)
-        return;
+    if (created_) return;
     created_ = true;
     GetWindowClass(windowClass_);
     SetupWindow();
@@ -73,25 +70,22 @@ void TFrameWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     // The windows it owns go with it: dialogs and any box still up.
-    for (QWidget *owned : OwnedWindows(*this))
-        owned->close();
+    for (QWidget *owned : OwnedWindows(*this)) owned->close();
     event->accept();
-    if (app != nullptr && app->GetMainWindow() == this)
-        PostQuitMessage(0);
+    if (app != nullptr && app->GetMainWindow() == this) PostQuitMessage(0);
 }
 
-TDecoratedFrame::TDecoratedFrame(QWidget *parent, const QString &title, QWidget *clientWnd,
-                                 bool /*trackMenuSelection*/, TModule *module)
+TDecoratedFrame::TDecoratedFrame(
+    QWidget *parent, const QString &title, QWidget *clientWnd, bool /*trackMenuSelection*/, TModule *module)
     : TFrameWindow(parent, title, clientWnd, false, module) {}
 
 QList<QWidget *> OwnedWindows(const QWidget &owner) {
     QList<QWidget *> owned;
     for (QObject *child : owner.children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w != nullptr && w->isWindow() && w->isVisible())
-            owned.append(w);
+        if (w != nullptr && w->isWindow() && w->isVisible()) owned.append(w);
     }
     return owned;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -20,8 +20,11 @@ struct WindowClass {
 
 class TFrameWindow : public QMainWindow {
 public:
-    TFrameWindow(QWidget *parent, const QString &title, QWidget *clientWnd = nullptr,
-                 bool shrinkToClient = false, TModule *module = nullptr);
+    TFrameWindow(QWidget *parent,
+                 const QString &title,
+                 QWidget *clientWnd = nullptr,
+                 bool shrinkToClient = false,
+                 TModule *module = nullptr);
     ~TFrameWindow() override;
 
     // Builds the window: class data, set-up. Called once, before the first show.
@@ -57,11 +60,14 @@ private:
 
 class TDecoratedFrame : public TFrameWindow {
 public:
-    TDecoratedFrame(QWidget *parent, const QString &title, QWidget *clientWnd = nullptr,
-                    bool trackMenuSelection = false, TModule *module = nullptr);
+    TDecoratedFrame(QWidget *parent,
+                    const QString &title,
+                    QWidget *clientWnd = nullptr,
+                    bool trackMenuSelection = false,
+                    TModule *module = nullptr);
 };
 
 // The windows that `owner` owns (dialogs and boxes created with it as parent).
 QList<QWidget *> OwnedWindows(const QWidget &owner);
 
-} // namespace platform
+}  // namespace platform

@@ -25,8 +25,7 @@ public:
     }
     bool Find(int command) override {
         seen.push_back(command);
-        if (command == 7)
-            throw std::runtime_error("seven failed");
+        if (command == 7) throw std::runtime_error("seven failed");
         return true;
     }
     std::vector<int> seen;
@@ -37,7 +36,7 @@ TEST(TFrameWindow, AnExceptionFromACommandGoesToTheBoxAndTheFrameCarriesOn) {
     std::vector<std::string> boxes;
     SetExceptionBoxForTesting([&](const std::string &text) {
         boxes.push_back(text);
-        return true; // resume
+        return true;  // resume
     });
     ThrowingFrame frame;
     frame.show();
@@ -48,7 +47,7 @@ TEST(TFrameWindow, AnExceptionFromACommandGoesToTheBoxAndTheFrameCarriesOn) {
     EXPECT_NE(boxes.front().find("seven failed"), std::string::npos);
     EXPECT_EQ(boxes.front(), ExceptionBoxText("seven failed"));
 
-    testing::PressKey(frame, Qt::Key_S, Qt::ShiftModifier, "S"); // the same through a key
+    testing::PressKey(frame, Qt::Key_S, Qt::ShiftModifier, "S");  // the same through a key
     testing::WaitUntil([&] { return boxes.size() == 2; }, 2000);
     EXPECT_EQ(boxes.size(), 2u);
 
@@ -69,5 +68,5 @@ TEST(TFrameWindow, TheClassBackgroundIsWhatGetWindowClassLeaves) {
     EXPECT_EQ(QColor(shot.pixel(100, 100)), QColor(192, 192, 192));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -19,14 +19,11 @@ void BuildMenuBar(QMenuBar &bar, MenuTemplate menu, std::function<void(int)> onC
             QAction *action = qmenu->addAction(QString::fromLatin1(item.text));
             action->setData(item.command);
             const int command = item.command;
-            QObject::connect(action, &QAction::triggered, &bar,
-                             [onCommand, command] { onCommand(command); });
+            QObject::connect(action, &QAction::triggered, &bar, [onCommand, command] { onCommand(command); });
         }
     }
 }
 
-int CommandOf(const QAction &action) {
-    return action.isSeparator() ? 0 : action.data().toInt();
-}
+int CommandOf(const QAction &action) { return action.isSeparator() ? 0 : action.data().toInt(); }
 
-} // namespace platform
+}  // namespace platform

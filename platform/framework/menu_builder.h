@@ -14,4 +14,4 @@ void BuildMenuBar(QMenuBar &bar, MenuTemplate menu, std::function<void(int)> onC
 // The command id an item of a built menu carries (0 for a separator).
 int CommandOf(const QAction &action);
 
-} // namespace platform
+}  // namespace platform

@@ -7,8 +7,8 @@ class QMenuBar;
 namespace platform {
 
 struct MenuItemTemplate {
-    int command;      // 0 for a separator
-    const char *text; // nullptr for a separator; a "\t" part is shown as the key label
+    int command;       // 0 for a separator
+    const char *text;  // nullptr for a separator; a "\t" part is shown as the key label
 };
 
 constexpr MenuItemTemplate Separator{0, nullptr};
@@ -20,4 +20,4 @@ struct PopupTemplate {
 
 using MenuTemplate = std::span<const PopupTemplate>;
 
-} // namespace platform
+}  // namespace platform

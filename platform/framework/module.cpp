@@ -7,4 +7,4 @@ TModule &TModule::Program() {
     return program;
 }
 
-} // namespace platform
+}  // namespace platform

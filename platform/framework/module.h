@@ -9,4 +9,4 @@ public:
     static TModule &Program();
 };
 
-} // namespace platform
+}  // namespace platform

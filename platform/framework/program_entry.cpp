@@ -10,11 +10,10 @@ int ProgramEntry(int argc, char *argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     char *fallback[] = {const_cast<char *>("kelvor"), nullptr};
     char **qtArgv = argc > 0 ? argv : fallback;
-    if (qtArgc == 0)
-        qtArgc = 1;
+    if (qtArgc == 0) qtArgc = 1;
     QApplication gui(qtArgc, qtArgv);
     UseCNumberFormat();
     return OwlMain(argc, argv);
 }
 
-} // namespace platform
+}  // namespace platform

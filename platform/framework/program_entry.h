@@ -2,7 +2,7 @@
 // The program entry of a framework program: it sets up the GUI and calls the
 // program's OwlMain, whose result is the program's exit code.
 
-int OwlMain(int argc, char *argv[]); // defined by the program
+int OwlMain(int argc, char *argv[]);  // defined by the program
 
 namespace platform {
 
@@ -10,4 +10,4 @@ namespace platform {
 // only the program name, so no option on the command line changes the windows.
 int ProgramEntry(int argc, char *argv[]);
 
-} // namespace platform
+}  // namespace platform

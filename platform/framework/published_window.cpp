@@ -12,7 +12,7 @@ namespace platform {
 
 struct PublishedWindow::Link {
     QPointer<QWidget> window;
-    std::atomic<bool> open{true}; // false once the publication is being withdrawn
+    std::atomic<bool> open{true};  // false once the publication is being withdrawn
 };
 
 namespace {
@@ -22,33 +22,28 @@ namespace {
 constexpr auto kCloseWait = std::chrono::milliseconds(2500);
 
 void CloseOnGuiThread(const std::shared_ptr<PublishedWindow::Link> &link) {
-    if (!link->open)
-        return;
+    if (!link->open) return;
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> closed = done->get_future();
     const bool posted = QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [link, done] {
-            if (link->open && link->window)
-                link->window->close();
+            if (link->open && link->window) link->window->close();
             done->set_value();
         },
         Qt::QueuedConnection);
-    if (posted)
-        closed.wait_for(kCloseWait);
+    if (posted) closed.wait_for(kCloseWait);
 }
 
 void QuitOnGuiThread(const std::shared_ptr<PublishedWindow::Link> &link, int code) {
-    if (!link->open)
-        return;
+    if (!link->open) return;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [code] { PostQuitMessage(code); }, Qt::QueuedConnection);
 }
 
-} // namespace
+}  // namespace
 
-PublishedWindow::PublishedWindow(QWidget &window, const std::string &caption)
-    : link_(std::make_shared<Link>()) {
+PublishedWindow::PublishedWindow(QWidget &window, const std::string &caption) : link_(std::make_shared<Link>()) {
     link_->window = &window;
     WindowRequestHandlers handlers;
     handlers.close = [link = link_] { CloseOnGuiThread(link); };
@@ -61,4 +56,4 @@ PublishedWindow::~PublishedWindow() {
     registration_.reset();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ private:
     std::unique_ptr<WindowRegistration> registration_;
 };
 
-} // namespace platform
+}  // namespace platform

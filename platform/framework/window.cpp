@@ -8,8 +8,7 @@
 namespace platform {
 
 TWindow::TWindow(TWindow *parent, TModule *module) : parent_(parent), module_(module) {
-    if (parent_ != nullptr)
-        parent_->children_.push_back(this);
+    if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 TWindow::~TWindow() {
@@ -37,18 +36,15 @@ bool TWindow::Command(int command) {
 }
 
 void TWindow::SetupWindow() {
-    if (handle_ == nullptr)
-        return;
-    for (TWindow *child : children_)
-        child->BindToParent(*handle_);
+    if (handle_ == nullptr) return;
+    for (TWindow *child : children_) child->BindToParent(*handle_);
 }
 
 QWidget *FindControl(const QWidget &window, int id) {
     const auto widgets = window.findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         const QVariant value = widget->property(kControlIdProperty);
-        if (value.isValid() && value.toInt() == id)
-            return widget;
+        if (value.isValid() && value.toInt() == id) return widget;
     }
     return nullptr;
 }
@@ -56,10 +52,9 @@ QWidget *FindControl(const QWidget &window, int id) {
 int ControlIdOf(const QWidget *widget) {
     for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
         const QVariant value = widget->property(kControlIdProperty);
-        if (value.isValid())
-            return value.toInt();
+        if (value.isValid()) return value.toInt();
     }
     return 0;
 }
 
-} // namespace platform
+}  // namespace platform

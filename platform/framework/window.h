@@ -15,7 +15,7 @@ class TWindow : public TEventHandler {
 public:
     // A child object joins `parent`'s list and is released with it.
     explicit TWindow(TWindow *parent = nullptr, TModule *module = nullptr);
-    ~TWindow() override; // releases the child objects, then the window if it is still there
+    ~TWindow() override;  // releases the child objects, then the window if it is still there
     TWindow(const TWindow &) = delete;
     TWindow &operator=(const TWindow &) = delete;
 
@@ -59,4 +59,4 @@ QWidget *FindControl(const QWidget &window, int id);
 // The control id of `widget`, or of the nearest ancestor that has one; 0 for none.
 int ControlIdOf(const QWidget *widget);
 
-} // namespace platform
+}  // namespace platform

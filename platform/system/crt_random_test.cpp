@@ -8,7 +8,10 @@ namespace {
 
 // Expected values worked out independently with arbitrary-precision integers (seed taken mod 2^32).
 TEST(CrtRandom, SequencesFromKnownSeeds) {
-    struct Case { unsigned seed; std::vector<int> values; };
+    struct Case {
+        unsigned seed;
+        std::vector<int> values;
+    };
     const Case cases[] = {
         {1u, {346, 130, 10982, 1090, 11656, 7117, 17595, 6415}},
         {0u, {0, 346, 130, 10982}},

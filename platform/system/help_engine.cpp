@@ -23,8 +23,8 @@ HelpViewerWindow &OpenViewer() {
     if (!viewer) {
         viewer = new HelpViewerWindow;
         // The viewer must not outlive the application object; at the end of the loop it goes.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, viewer.data(),
-                         [] { delete viewer.data(); });
+        QObject::connect(
+            QCoreApplication::instance(), &QCoreApplication::aboutToQuit, viewer.data(), [] { delete viewer.data(); });
     }
     return *viewer;
 }
@@ -48,8 +48,6 @@ bool WinHelp(QWidget *owner, const std::string &file, HelpCommand cmd, unsigned 
 
 QWidget *HelpViewer() { return viewer && !viewer->Closed() ? viewer.data() : nullptr; }
 
-std::string HelpViewerText() {
-    return viewer && !viewer->Closed() ? viewer->Message().toStdString() : std::string();
-}
+std::string HelpViewerText() { return viewer && !viewer->Closed() ? viewer->Message().toStdString() : std::string(); }
 
 }  // namespace platform

@@ -30,8 +30,7 @@ protected:
         char tmpl[] = "/tmp/qhelp-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         runtime_ = tmpl;
-        if (const char *before = getenv("XDG_RUNTIME_DIR"))
-            saved_ = before;
+        if (const char *before = getenv("XDG_RUNTIME_DIR")) saved_ = before;
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
     void TearDown() override {
@@ -40,7 +39,7 @@ protected:
         if (saved_.empty())
             unsetenv("XDG_RUNTIME_DIR");
         else
-            setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1); // the test program's own registry
+            setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);  // the test program's own registry
         std::filesystem::remove_all(runtime_);
     }
     std::string runtime_;
@@ -48,11 +47,17 @@ protected:
 };
 
 TEST_F(HelpEngineTest, ViewerTellsWhatWasAskedForAndThatTheFileIsMissing) {
-    struct Case { HelpCommand cmd; unsigned long data; const char *text; };
+    struct Case {
+        HelpCommand cmd;
+        unsigned long data;
+        const char *text;
+    };
     const Case cases[] = {
-        {HelpCommand::Context, 1013,
+        {HelpCommand::Context,
+         1013,
          "Help was asked for topic 1013 of \"dist.hlp\".\n\nThe help file \"dist.hlp\" is not installed."},
-        {HelpCommand::Contents, static_cast<unsigned long>(-1),
+        {HelpCommand::Contents,
+         static_cast<unsigned long>(-1),
          "Help was asked for the contents of \"dist.hlp\".\n\nThe help file \"dist.hlp\" is not installed."},
     };
     for (const Case &c : cases) {

@@ -29,13 +29,16 @@ HelpViewerWindow::HelpViewerWindow() : QWidget(nullptr, Qt::Window) {
     // that owns the viewer may itself be the one asking (the calculator at its end), and a waiting
     // handler would then hold its caller until the timeout.
     QPointer<HelpViewerWindow> self(this);
-    registration_ = std::make_unique<WindowRegistration>(
-        kHelpCaption, WindowRequestHandlers{[self] {
-                                                QMetaObject::invokeMethod(self, [self] {
-                                                    if (self) self->close();
-                                                }, Qt::QueuedConnection);
-                                            },
-                                            nullptr});
+    registration_ = std::make_unique<WindowRegistration>(kHelpCaption,
+                                                         WindowRequestHandlers{[self] {
+                                                                                   QMetaObject::invokeMethod(
+                                                                                       self,
+                                                                                       [self] {
+                                                                                           if (self) self->close();
+                                                                                       },
+                                                                                       Qt::QueuedConnection);
+                                                                               },
+                                                                               nullptr});
 }
 
 HelpViewerWindow::~HelpViewerWindow() {

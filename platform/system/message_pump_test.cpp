@@ -23,9 +23,9 @@ TEST(MessagePump, RunsOfOneDialogNeverNest) {
     ASSERT_TRUE(run.Started());
     bool sameStarted = true, otherStarted = false, handled = false;
     Queue([&] {
-        PumpRun again(&dialog);   // the same dialog's compute button pressed during its run
+        PumpRun again(&dialog);  // the same dialog's compute button pressed during its run
         sameStarted = again.Started();
-        PumpRun second(&other);   // another dialog may run meanwhile
+        PumpRun second(&other);  // another dialog may run meanwhile
         otherStarted = second.Started();
         handled = true;
     });
@@ -39,17 +39,29 @@ TEST(MessagePump, RunsOfOneDialogNeverNest) {
 TEST(MessagePump, DialogRunsAgainOnceItsRunEnded) {
     GuiTestApp();
     QObject dialog;
-    { PumpRun run(&dialog); ASSERT_TRUE(run.Started()); }
+    {
+        PumpRun run(&dialog);
+        ASSERT_TRUE(run.Started());
+    }
     PumpRun again(&dialog);
     EXPECT_TRUE(again.Started());
 }
 
 TEST(MessagePump, DialogThatGoesDuringThePumpIsReported) {
     GuiTestApp();
-    struct Case { const char *what; std::function<void(QWidget *&)> act; bool alive; };
+    struct Case {
+        const char *what;
+        std::function<void(QWidget *&)> act;
+        bool alive;
+    };
     const Case cases[] = {
         {"nothing happens", [](QWidget *&) {}, true},
-        {"deleted", [](QWidget *&w) { delete w; w = nullptr; }, false},
+        {"deleted",
+         [](QWidget *&w) {
+             delete w;
+             w = nullptr;
+         },
+         false},
         {"closed", [](QWidget *&w) { w->close(); }, false},
     };
     for (const Case &c : cases) {
@@ -79,7 +91,7 @@ TEST(MessagePump, TasksAfterRunsWaitForTheLastRunToEnd) {
     GuiTestApp();
     int ran = 0;
     platform::AfterRuns([&] { ++ran; });
-    EXPECT_EQ(ran, 1); // no run: at once
+    EXPECT_EQ(ran, 1);  // no run: at once
     QObject dialog, other;
     {
         PumpRun outer(&dialog);
@@ -87,7 +99,7 @@ TEST(MessagePump, TasksAfterRunsWaitForTheLastRunToEnd) {
             PumpRun inner(&other);
             platform::AfterRuns([&] { ++ran; });
         }
-        EXPECT_EQ(ran, 1); // the outer run still computes
+        EXPECT_EQ(ran, 1);  // the outer run still computes
     }
     EXPECT_EQ(ran, 2);
 }
@@ -114,7 +126,10 @@ TEST(MessagePump, QuitDuringARunIsHeldAndPostedAfterIt) {
     });
     // The held quit reaches the loop once the run is over; the fallback only guards against a hang.
     bool fallback = false;
-    QTimer::singleShot(10000, &app, [&] { fallback = true; QCoreApplication::exit(1); });
+    QTimer::singleShot(10000, &app, [&] {
+        fallback = true;
+        QCoreApplication::exit(1);
+    });
     EXPECT_EQ(app.exec(), 0);
     EXPECT_FALSE(fallback);
     EXPECT_FALSE(firstPump);

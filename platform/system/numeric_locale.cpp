@@ -6,4 +6,4 @@ namespace platform {
 
 void UseCNumberFormat() { std::setlocale(LC_NUMERIC, "C"); }
 
-} // namespace platform
+}  // namespace platform

@@ -6,4 +6,4 @@ namespace platform {
 
 void UseCNumberFormat();
 
-} // namespace platform
+}  // namespace platform

@@ -33,7 +33,8 @@ std::string DropExe(std::string name) {
 
 bool Executable(const std::string &path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 std::string OwnDirectory() {
@@ -152,10 +153,12 @@ static bool Spawn(const std::string &path, std::vector<std::string> args, ShowCo
     }
     close(report[1]);
     int status = 0;
-    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
     int err = 0;
     ssize_t n;
-    while ((n = read(report[0], &err, sizeof err)) < 0 && errno == EINTR) {}
+    while ((n = read(report[0], &err, sizeof err)) < 0 && errno == EINTR) {
+    }
     close(report[0]);
     return n == 0;  // end of file: the exec closed the pipe
 }

@@ -69,7 +69,11 @@ TEST_F(ProgramStartTest, FindsTheProgramOnPathAndPassesTheShowCommand) {
     MakeProgram(root_ / "bin", "qstartprog", "path");
     setenv("PATH", (root_ / "bin").c_str(), 1);
     setenv("QUANTARA_SHOWCMD", "stale", 1);  // ours replaces it, never doubles it
-    struct Case { const char *line; ShowCommand show; const char *output; };
+    struct Case {
+        const char *line;
+        ShowCommand show;
+        const char *output;
+    };
     const Case cases[] = {
         {"qstartprog.exe", ShowCommand::Maximized, "path maximized |1"},
         {"qstartprog.EXE", ShowCommand::Normal, "path normal |1"},
@@ -116,8 +120,8 @@ TEST_F(ProgramStartTest, MissingProgramStartsNothing) {
     MakeProgram(root_ / "noexec", "qstartprog", "noexec", false);
     fs::create_directories(root_ / "dirs" / "qstartprog");
     setenv("PATH", (":.:rel:" + (root_ / "noexec").string() + ":" + (root_ / "dirs").string() + ":").c_str(), 1);
-    const char *lines[] = {"qstartprog.exe", "qstartprog", "./qstartprog", "rel/qstartprog", "", "   ", ".exe",
-                           "nosuchprogram.exe"};
+    const char *lines[] = {
+        "qstartprog.exe", "qstartprog", "./qstartprog", "rel/qstartprog", "", "   ", ".exe", "nosuchprogram.exe"};
     for (const char *line : lines) {
         EXPECT_FALSE(platform::StartProgram(line, ShowCommand::Maximized)) << '"' << line << '"';
         EXPECT_EQ(platform::FindProgram(line), "") << '"' << line << '"';

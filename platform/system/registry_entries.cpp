@@ -110,8 +110,10 @@ bool WriteEntry(const std::string &dir, const std::string &name, pid_t pid, cons
     while (ok && done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
     }
     ok = close(fd) == 0 && ok;
     if (ok) ok = rename(tmp.c_str(), EntryPath(dir, name).c_str()) == 0;

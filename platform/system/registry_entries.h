@@ -8,7 +8,7 @@
 namespace platform::registry {
 
 struct Entry {
-    std::string name;        // <ns since epoch, 16 hex>-<pid>-<sequence>; sorts oldest first
+    std::string name;  // <ns since epoch, 16 hex>-<pid>-<sequence>; sorts oldest first
     pid_t pid = 0;
     std::string caption;
     std::string entryPath;

@@ -35,7 +35,10 @@ bool WriteAll(int fd, const std::string &text, Clock::time_point deadline) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-        if (n > 0) { done += static_cast<std::size_t>(n); continue; }
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd, POLLOUT, deadline)) continue;
         return false;
@@ -56,7 +59,10 @@ bool ReadLine(int fd, std::string &line, bool &eof, Clock::time_point deadline) 
             if (line.size() > kMaxRequest) return false;
             continue;
         }
-        if (n == 0) { eof = true; return false; }
+        if (n == 0) {
+            eof = true;
+            return false;
+        }
         if (errno == EINTR) continue;
         if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd, POLLIN, deadline)) continue;
         return false;
@@ -79,8 +85,11 @@ bool ParseQuit(const std::string &line, int &code) {
 
 }  // namespace
 
-SendResult SendRequest(const std::string &socketPath, pid_t expectedPid, const std::string &request,
-                       bool waitForAnswer, Clock::time_point deadline) {
+SendResult SendRequest(const std::string &socketPath,
+                       pid_t expectedPid,
+                       const std::string &request,
+                       bool waitForAnswer,
+                       Clock::time_point deadline) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (socketPath.size() >= sizeof addr.sun_path) return SendResult::Gone;
@@ -88,7 +97,10 @@ SendResult SendRequest(const std::string &socketPath, pid_t expectedPid, const s
 
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return SendResult::NoAnswer;
-    struct Closer { int fd; ~Closer() { close(fd); } } closer{fd};
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
 
     // A full backlog makes a non-blocking Unix connect fail with EAGAIN: the peer is alive but busy.
     for (;;) {

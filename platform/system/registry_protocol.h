@@ -13,16 +13,19 @@ namespace platform::registry {
 using Clock = std::chrono::steady_clock;
 
 enum class SendResult {
-    Gone,       // nobody listens there: a stale entry
-    Foreign,    // the listener is not the entry's process of this user
-    NoAnswer,   // connected, but no answer before the deadline
-    Answered,   // "done", or the peer went away while handling the request
-    Posted,     // the request was delivered without waiting for an answer
+    Gone,      // nobody listens there: a stale entry
+    Foreign,   // the listener is not the entry's process of this user
+    NoAnswer,  // connected, but no answer before the deadline
+    Answered,  // "done", or the peer went away while handling the request
+    Posted,    // the request was delivered without waiting for an answer
 };
 
 // Connects to a window's socket and sends `request` (empty: only checks that it listens).
-SendResult SendRequest(const std::string &socketPath, pid_t expectedPid, const std::string &request,
-                       bool waitForAnswer, Clock::time_point deadline);
+SendResult SendRequest(const std::string &socketPath,
+                       pid_t expectedPid,
+                       const std::string &request,
+                       bool waitForAnswer,
+                       Clock::time_point deadline);
 
 // Serves one accepted connection: checks the caller's credentials against `allowedUid`, reads one
 // request line and runs the matching handler. Never throws; handler exceptions are swallowed.

@@ -22,4 +22,4 @@ inline bool WaitUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
     return held;
 }
 
-} // namespace platform::testing
+}  // namespace platform::testing

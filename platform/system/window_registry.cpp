@@ -55,8 +55,8 @@ std::string NewEntryName() {
     static std::atomic<unsigned> sequence{0};
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    const unsigned long long ns = static_cast<unsigned long long>(ts.tv_sec) * 1000000000ull +
-                                  static_cast<unsigned long long>(ts.tv_nsec);
+    const unsigned long long ns =
+        static_cast<unsigned long long>(ts.tv_sec) * 1000000000ull + static_cast<unsigned long long>(ts.tv_nsec);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%016llx-%d-%u", ns, static_cast<int>(getpid()), sequence++);
     return buf;
@@ -155,7 +155,8 @@ WindowRegistration::~WindowRegistration() {
     unlink(registry::EntryPath(s.dir, s.name).c_str());
     unlink(registry::SocketPath(s.dir, s.name).c_str());
     const char wake = 1;
-    while (write(s.wakeWrite, &wake, 1) < 0 && errno == EINTR) {}
+    while (write(s.wakeWrite, &wake, 1) < 0 && errno == EINTR) {
+    }
     if (s.listener.get_id() == std::this_thread::get_id()) {
         // A handler is ending the program from the listener thread: it cannot wait for itself.
         // Its state is left to it (leaked) because the thread returns into it after this.

@@ -15,8 +15,8 @@
 namespace platform {
 
 struct WindowRequestHandlers {
-    std::function<void()> close;     // the window is asked to close
-    std::function<void(int)> quit;   // the program is asked to end with this exit code
+    std::function<void()> close;    // the window is asked to close
+    std::function<void(int)> quit;  // the program is asked to end with this exit code
 };
 
 class WindowRegistration {
@@ -32,6 +32,7 @@ public:
     bool IsActive() const;
 
     struct State;
+
 private:
     std::unique_ptr<State> state_;
 };

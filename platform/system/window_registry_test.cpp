@@ -35,8 +35,7 @@ protected:
         char tmpl[] = "/tmp/qreg-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         runtime_ = tmpl;
-        if (const char *before = getenv("XDG_RUNTIME_DIR"))
-            saved_ = before;
+        if (const char *before = getenv("XDG_RUNTIME_DIR")) saved_ = before;
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
     void TearDown() override {
@@ -112,10 +111,18 @@ private:
 TEST_F(WindowRegistryTest, CaptionMustMatchExactly) {
     Peer peer("ANOVA Power");
     ASSERT_EQ(peer.NextLine(), "ready");
-    struct Case { const char *query; bool found; };
+    struct Case {
+        const char *query;
+        bool found;
+    };
     const Case cases[] = {
-        {"ANOVA Power", true}, {"ANOVA power", false}, {"ANOVA Power ", false}, {" ANOVA Power", false},
-        {"ANOVA", false},      {"", false},            {"Fisher's Exact Test Power", false},
+        {"ANOVA Power", true},
+        {"ANOVA power", false},
+        {"ANOVA Power ", false},
+        {" ANOVA Power", false},
+        {"ANOVA", false},
+        {"", false},
+        {"Fisher's Exact Test Power", false},
     };
     for (const Case &c : cases) EXPECT_EQ(platform::FindWindowByCaption(c.query), c.found) << '"' << c.query << '"';
 }
@@ -195,8 +202,13 @@ TEST_F(WindowRegistryTest, MalformedEntriesAreIgnored) {
     const std::string dir = platform::WindowRegistryDirectory();
     ASSERT_FALSE(dir.empty());
     const std::string me = std::to_string(getpid());
-    const char *bodies[] = {"", "ANOVA Power", "\nANOVA Power", "abc\nANOVA Power", "0\nANOVA Power",
-                            "-5\nANOVA Power", "12345678901\nANOVA Power"};
+    const char *bodies[] = {"",
+                            "ANOVA Power",
+                            "\nANOVA Power",
+                            "abc\nANOVA Power",
+                            "0\nANOVA Power",
+                            "-5\nANOVA Power",
+                            "12345678901\nANOVA Power"};
     int n = 0;
     for (const char *body : bodies) {
         std::ofstream(dir + "/00000000000000" + std::to_string(10 + n++) + "-1-0.win") << body;
@@ -212,8 +224,12 @@ TEST_F(WindowRegistryTest, MalformedEntriesAreIgnored) {
 TEST_F(WindowRegistryTest, HandlersRunOnTheListenerThreadAndFollowARetitle) {
     std::atomic<int> closes{0};
     std::thread::id handlerThread;
-    platform::WindowRegistration window("Console", {[&] { handlerThread = std::this_thread::get_id(); ++closes; },
-                                                    nullptr});
+    platform::WindowRegistration window("Console",
+                                        {[&] {
+                                             handlerThread = std::this_thread::get_id();
+                                             ++closes;
+                                         },
+                                         nullptr});
     ASSERT_TRUE(window.IsActive());
     window.SetCaption("ANOVA Power");
     EXPECT_FALSE(platform::FindWindowByCaption("Console"));
@@ -258,12 +274,18 @@ Served Serve(const std::string &request, uid_t allowed) {
 
 TEST(WindowRegistryProtocol, OnlyKnownRequestsOfThisUserAreServed) {
     const uid_t me = geteuid();
-    struct Case { const char *request; uid_t allowed; int closes; int quitCode; const char *answer; };
+    struct Case {
+        const char *request;
+        uid_t allowed;
+        int closes;
+        int quitCode;
+        const char *answer;
+    };
     const Case cases[] = {
         {"close\n", me, 1, -1, "done\n"},
         {"quit 0\n", me, 0, 0, "done\n"},
         {"quit -7\n", me, 0, -7, "done\n"},
-        {"close\n", me + 1, 0, -1, ""},   // a caller of another user
+        {"close\n", me + 1, 0, -1, ""},  // a caller of another user
         {"quit 0\n", me + 1, 0, -1, ""},
         {"hello\n", me, 0, -1, ""},
         {"CLOSE\n", me, 0, -1, ""},
@@ -271,7 +293,7 @@ TEST(WindowRegistryProtocol, OnlyKnownRequestsOfThisUserAreServed) {
         {"quit\n", me, 0, -1, ""},
         {"quit x\n", me, 0, -1, ""},
         {"quit 1 2\n", me, 0, -1, ""},
-        {"close", me, 0, -1, ""},         // no line end before the caller hung up
+        {"close", me, 0, -1, ""},  // no line end before the caller hung up
         {"", me, 0, -1, ""},
     };
     for (const Case &c : cases) {

@@ -11,7 +11,7 @@
 namespace layout {
 
 struct Table {
-    std::map<std::string, std::set<std::string>> mayUse; // folder ("kelvor/fields/") -> folders
+    std::map<std::string, std::set<std::string>> mayUse;  // folder ("kelvor/fields/") -> folders
     std::set<std::string> forTests;                       // folders every test may use too
 };
 
@@ -27,4 +27,4 @@ std::string FolderOf(const Table &table, const std::string &path);
 // include of a folder that the file's folder may not use, a cycle in the table.
 std::vector<std::string> CheckTree(const Table &table, const std::filesystem::path &root);
 
-} // namespace layout
+}  // namespace layout

@@ -64,7 +64,7 @@ protected:
         Write(root / "top/top.cpp", "#include \"mid/mid.h\"\n#include \"top.h\"\n");
         Write(root / "top/top.h", "#pragma once\n");
         Write(root / "help/help.h", "#pragma once\n");
-        Write(root / "build/gen.cpp", "#include \"top/top.h\"\n"); // build trees are not sources
+        Write(root / "build/gen.cpp", "#include \"top/top.h\"\n");  // build trees are not sources
     }
     void TearDown() override { fs::remove_all(root); }
     fs::path root;
@@ -78,7 +78,7 @@ TEST_F(LayoutTree, EachBrokenRuleIsReported) {
     Write(root / "low/up.cpp", "#include \"mid/mid.h\"\n");          // a folder above
     Write(root / "mid/help_use.cpp", "#include \"help/help.h\"\n");  // test helpers outside tests
     Write(root / "mid/mid_test.cpp", "#include \"help/help.h\"\n");  // in a test: allowed
-    Write(root / "stray/x.cpp", "\n");                              // in no folder of the table
+    Write(root / "stray/x.cpp", "\n");                               // in no folder of the table
     const std::vector<std::string> faults = CheckTree(ReadTable(kReadme), root);
     ASSERT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
     const std::string all = ::testing::PrintToString(faults);
@@ -102,5 +102,5 @@ TEST(Layout, NoFolderIncludesAFolderAboveIt) {
     EXPECT_EQ(CheckTree(table, root), std::vector<std::string>{});
 }
 
-} // namespace
-} // namespace layout
+}  // namespace
+}  // namespace layout

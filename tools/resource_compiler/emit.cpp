@@ -17,26 +17,37 @@ struct Name {
 
 // The kinds a control row may name, with the kit's kind for each.
 constexpr Name kKinds[] = {
-    {"edit", "Edit"},           {"result", "Result"},
-    {"status", "Status"},       {"label", "Label"},
-    {"groupbox", "GroupBox"},   {"button", "PushButton"},
+    {"edit", "Edit"},
+    {"result", "Result"},
+    {"status", "Status"},
+    {"label", "Label"},
+    {"groupbox", "GroupBox"},
+    {"button", "PushButton"},
     {"default-button", "DefaultPushButton"},
-    {"checkbox", "CheckBox"},   {"radio", "RadioButton"},
-    {"combo", "ComboBox"},      {"combo-list", "ComboList"},
-    {"icon", "Icon"},           {"frame3d", "Frame3D"},
+    {"checkbox", "CheckBox"},
+    {"radio", "RadioButton"},
+    {"combo", "ComboBox"},
+    {"combo-list", "ComboList"},
+    {"icon", "Icon"},
+    {"frame3d", "Frame3D"},
 };
 
 // The modifiers a kind may carry, with the kit's flag for each.
 constexpr Name kModifiers[] = {
-    {"group", "kGroup"},   {"multiline", "kMultiline"}, {"sorted", "kSorted"},   {"centre", "kCentre"},
-    {"right", "kRight"},   {"notab", "kNoTabStop"},     {"tabstop", "kTabStop"}, {"disabled", "kDisabled"},
+    {"group", "kGroup"},
+    {"multiline", "kMultiline"},
+    {"sorted", "kSorted"},
+    {"centre", "kCentre"},
+    {"right", "kRight"},
+    {"notab", "kNoTabStop"},
+    {"tabstop", "kTabStop"},
+    {"disabled", "kDisabled"},
 };
 
 template <std::size_t N>
 const char *Lookup(const Name (&names)[N], const std::string &word) {
     for (const Name &n : names)
-        if (word == n.word)
-            return n.code;
+        if (word == n.word) return n.code;
     return nullptr;
 }
 
@@ -53,8 +64,7 @@ std::optional<std::string> ToLatin1(const std::string &utf8) {
             out += static_cast<char>(c);
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
             const auto d = static_cast<unsigned char>(utf8[++i]);
-            if ((d & 0xC0) != 0x80)
-                return std::nullopt;
+            if ((d & 0xC0) != 0x80) return std::nullopt;
             out += static_cast<char>(((c & 0x03) << 6) | (d & 0x3F));
         } else {
             return std::nullopt;
@@ -87,49 +97,42 @@ platform::ControlDefinitions Definitions(const DialogFile &file) {
     defs.hasFontSection = file.hasFontSection;
     std::set<int> seen;
     for (const ControlRow &row : file.controls) {
-        if (!row.attribute)
-            continue;
-        if (row.id < 0)
-            Fail(file, row.line, "a control without an id cannot have a definition");
+        if (!row.attribute) continue;
+        if (row.id < 0) Fail(file, row.line, "a control without an id cannot have a definition");
         auto text = ToLatin1(*row.attribute);
-        if (!text)
-            Fail(file, row.line, "the definition has a character the program's text cannot hold");
+        if (!text) Fail(file, row.line, "the definition has a character the program's text cannot hold");
         if (auto help = platform::HelpLineOf(*text); help && help->size() > platform::kMaxHelpLine)
             Fail(file, row.line, "help line longer than " + std::to_string(platform::kMaxHelpLine) + " characters");
         defs.entries.push_back({static_cast<std::uint16_t>(row.id), {*text}});
     }
     for (const FontRow &font : file.fonts) {
         auto face = ToLatin1(font.face);
-        if (!face || face->empty())
-            Fail(file, font.line, "bad face name");
+        if (!face || face->empty()) Fail(file, font.line, "bad face name");
         const auto id = font.id < 0 ? platform::kNoControlId : static_cast<std::uint16_t>(font.id);
-        defs.fonts.push_back({id, static_cast<std::uint16_t>(font.points), static_cast<std::uint16_t>(font.value),
-                              *face});
+        defs.fonts.push_back(
+            {id, static_cast<std::uint16_t>(font.points), static_cast<std::uint16_t>(font.value), *face});
     }
     return defs;
 }
 
 void Check(const DialogFile &file) {
-    if (file.id <= 0 || file.id > 0x7FFF)
-        Fail(file, 1, "dialog id out of range");
+    if (file.id <= 0 || file.id > 0x7FFF) Fail(file, 1, "dialog id out of range");
     std::set<int> ids;
     for (const ControlRow &row : file.controls) {
-        if (!Lookup(kKinds, row.kind))
-            Fail(file, row.line, "unknown kind '" + row.kind + "'");
+        if (!Lookup(kKinds, row.kind)) Fail(file, row.line, "unknown kind '" + row.kind + "'");
         for (const std::string &m : row.modifiers)
-            if (!Lookup(kModifiers, m))
-                Fail(file, row.line, "unknown modifier '" + m + "'");
+            if (!Lookup(kModifiers, m)) Fail(file, row.line, "unknown modifier '" + m + "'");
         if (row.id != -1 && !ids.insert(row.id).second)
             Fail(file, row.line, "control id " + std::to_string(row.id) + " used twice");
-        if (row.id < -1 || row.id > 0xFFFE)
-            Fail(file, row.line, "control id out of range");
+        if (row.id < -1 || row.id > 0xFFFE) Fail(file, row.line, "control id out of range");
     }
-    if (!file.hasDefinitions && (file.hasFontSection || std::any_of(file.controls.begin(), file.controls.end(),
-                                                                    [](const ControlRow &r) { return r.attribute; })))
+    if (!file.hasDefinitions &&
+        (file.hasFontSection ||
+         std::any_of(file.controls.begin(), file.controls.end(), [](const ControlRow &r) { return r.attribute; })))
         Fail(file, 1, "'definitions none' with help lines or fonts");
 }
 
-} // namespace
+}  // namespace
 
 std::string ResourceSymbol(int id) { return "resource_" + std::to_string(id); }
 
@@ -148,17 +151,14 @@ std::string EmitCpp(const DialogFile &file) {
             << (flags.empty() ? "0" : flags) << ", " << Literal(row.text) << ", {" << row.x << ", " << row.y << ", "
             << row.cx << ", " << row.cy << "}},\n";
     }
-    if (file.controls.empty())
-        out << "    {-1, ControlKind::Label, 0, \"\", {0, 0, 0, 0}},\n";
+    if (file.controls.empty()) out << "    {-1, ControlKind::Label, 0, \"\", {0, 0, 0, 0}},\n";
     out << "};\n\n";
     std::vector<std::uint8_t> bytes;
-    if (file.hasDefinitions)
-        bytes = platform::EncodeControlDefinitions(Definitions(file));
+    if (file.hasDefinitions) bytes = platform::EncodeControlDefinitions(Definitions(file));
     out << "constexpr std::uint8_t definitions[] = {";
     for (std::size_t i = 0; i < bytes.size(); ++i)
         out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(bytes[i]) << ",";
-    if (bytes.empty())
-        out << "0";
+    if (bytes.empty()) out << "0";
     out << "\n};\n\n";
     char style[16];
     std::snprintf(style, sizeof style, "0x%08Xu", file.style);
@@ -174,4 +174,4 @@ std::string EmitCpp(const DialogFile &file) {
     return out.str();
 }
 
-} // namespace rc
+}  // namespace rc

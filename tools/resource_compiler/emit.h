@@ -14,4 +14,4 @@ std::string EmitCpp(const DialogFile &file);
 // The name of the DialogResource of template `id` in namespace dialog_resources.
 std::string ResourceSymbol(int id);
 
-} // namespace rc
+}  // namespace rc

@@ -13,10 +13,8 @@ namespace {
 
 std::string Trim(const std::string &s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
 }
 
@@ -28,8 +26,7 @@ struct Context {
 
 // A double-quoted text with the escapes \" \\ \n \r \t; `pos` ends after the closing quote.
 std::string Quoted(const Context &cx, const std::string &s, std::size_t &pos) {
-    if (pos >= s.size() || s[pos] != '"')
-        cx.fail("expected a quoted text");
+    if (pos >= s.size() || s[pos] != '"') cx.fail("expected a quoted text");
     std::string out;
     for (++pos; pos < s.size(); ++pos) {
         char c = s[pos];
@@ -38,8 +35,7 @@ std::string Quoted(const Context &cx, const std::string &s, std::size_t &pos) {
             return out;
         }
         if (c == '\\') {
-            if (++pos >= s.size())
-                break;
+            if (++pos >= s.size()) break;
             switch (s[pos]) {
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
@@ -59,8 +55,7 @@ std::string Quoted(const Context &cx, const std::string &s, std::size_t &pos) {
 std::string QuotedCell(const Context &cx, const std::string &cell) {
     std::size_t pos = 0;
     std::string text = Quoted(cx, cell, pos);
-    if (!Trim(cell.substr(pos)).empty())
-        cx.fail("text after the closing quote");
+    if (!Trim(cell.substr(pos)).empty()) cx.fail("text after the closing quote");
     return text;
 }
 
@@ -74,11 +69,9 @@ long Integer(const Context &cx, const std::string &s) {
         start = 2;
     }
     const char *first = t.data() + start;
-    if (*first == '+')
-        ++first;
+    if (*first == '+') ++first;
     auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), value, base);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
-        cx.fail("expected a number, found '" + t + "'");
+    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) cx.fail("expected a number, found '" + t + "'");
     return value;
 }
 
@@ -114,23 +107,19 @@ std::vector<std::string> Cells(const Context &cx, const std::string &row) {
             cell += c;
         }
     }
-    if (quoted)
-        cx.fail("unterminated quoted text");
-    if (!Trim(cell).empty())
-        cx.fail("a table row ends with '|'");
+    if (quoted) cx.fail("unterminated quoted text");
+    if (!Trim(cell).empty()) cx.fail("a table row ends with '|'");
     return cells;
 }
 
 bool IsRule(const std::vector<std::string> &cells) {
     for (const std::string &c : cells)
-        if (c.find_first_not_of("-: ") != std::string::npos)
-            return false;
+        if (c.find_first_not_of("-: ") != std::string::npos) return false;
     return true;
 }
 
 ControlRow ControlFromCells(const Context &cx, const std::vector<std::string> &cells) {
-    if (cells.size() != 6)
-        cx.fail("a control row has six cells: id, kind, text, at, size, help line");
+    if (cells.size() != 6) cx.fail("a control row has six cells: id, kind, text, at, size, help line");
     ControlRow row;
     row.line = cx.line;
     row.id = static_cast<int>(Integer(cx, cells[0]));
@@ -142,8 +131,7 @@ ControlRow ControlFromCells(const Context &cx, const std::vector<std::string> &c
         else
             row.modifiers.push_back(word);
     }
-    if (row.kind.empty())
-        cx.fail("missing kind");
+    if (row.kind.empty()) cx.fail("missing kind");
     row.text = cells[2].empty() ? std::string() : QuotedCell(cx, cells[2]);
     Pair(cx, cells[3], ',', row.x, row.y);
     Pair(cx, cells[4], 'x', row.cx, row.cy);
@@ -160,8 +148,7 @@ ControlRow ControlFromCells(const Context &cx, const std::vector<std::string> &c
 }
 
 FontRow FontFromCells(const Context &cx, const std::vector<std::string> &cells) {
-    if (cells.size() != 4)
-        cx.fail("a font row has four cells: id, points, value, face");
+    if (cells.size() != 4) cx.fail("a font row has four cells: id, points, value, face");
     FontRow row;
     row.line = cx.line;
     row.id = static_cast<int>(Integer(cx, cells[0]));
@@ -171,7 +158,7 @@ FontRow FontFromCells(const Context &cx, const std::vector<std::string> &cells) 
     return row;
 }
 
-} // namespace
+}  // namespace
 
 DialogFile ParseDialogFile(const std::string &path, const std::string &text) {
     DialogFile file;
@@ -186,18 +173,15 @@ DialogFile ParseDialogFile(const std::string &path, const std::string &text) {
         ++lineNo;
         const Context cx{path, lineNo};
         const std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         if (line[0] == '|') {
-            if (section == Section::Header)
-                cx.fail("a table row outside 'controls' or 'fonts'");
+            if (section == Section::Header) cx.fail("a table row outside 'controls' or 'fonts'");
             const std::vector<std::string> cells = Cells(cx, line);
             if (!tableHeaderSeen) {
-                tableHeaderSeen = true; // the column names
+                tableHeaderSeen = true;  // the column names
                 continue;
             }
-            if (IsRule(cells))
-                continue;
+            if (IsRule(cells)) continue;
             if (section == Section::Controls)
                 file.controls.push_back(ControlFromCells(cx, cells));
             else
@@ -207,15 +191,13 @@ DialogFile ParseDialogFile(const std::string &path, const std::string &text) {
         std::string keyword = line.substr(0, line.find_first_of(" \t"));
         std::string rest = Trim(line.substr(keyword.size()));
         if (keyword == "controls" || keyword == "fonts") {
-            if (!rest.empty())
-                cx.fail("'" + keyword + "' stands alone on its line");
+            if (!rest.empty()) cx.fail("'" + keyword + "' stands alone on its line");
             section = keyword == "controls" ? Section::Controls : Section::Fonts;
             file.hasFontSection = file.hasFontSection || section == Section::Fonts;
             tableHeaderSeen = false;
             continue;
         }
-        if (section != Section::Header)
-            cx.fail("header line '" + keyword + "' after the tables");
+        if (section != Section::Header) cx.fail("header line '" + keyword + "' after the tables");
         if (keyword == "dialog") {
             file.id = static_cast<int>(Integer(cx, rest));
             haveId = true;
@@ -230,16 +212,14 @@ DialogFile ParseDialogFile(const std::string &path, const std::string &text) {
             Pair(cx, rest, 'x', file.cx, file.cy);
             haveSize = true;
         } else if (keyword == "definitions") {
-            if (rest != "none")
-                cx.fail("'definitions' takes only 'none'");
+            if (rest != "none") cx.fail("'definitions' takes only 'none'");
             file.hasDefinitions = false;
         } else {
             cx.fail("unknown line '" + keyword + "'");
         }
     }
-    if (!haveId || !haveAt || !haveSize)
-        Fail(path, lineNo, "a dialog needs 'dialog', 'at' and 'size'");
+    if (!haveId || !haveAt || !haveSize) Fail(path, lineNo, "a dialog needs 'dialog', 'at' and 'size'");
     return file;
 }
 
-} // namespace rc
+}  // namespace rc

@@ -70,8 +70,10 @@ TEST(ResourceCompiler, RefusesWhatTheKitCannotUse) {
         {"no size", "dialog 100\nat 1,1\n", "needs"},
         {"unknown line", "dialog 100\ncolour red\n", "unknown line 'colour'"},
         {"not latin-1", head + "| 1 | edit | | 1,1 | 1x1 | \"\xE2\x82\xAC\" |\n", "cannot hold"},
-        {"definitions none with help", "dialog 100\nat 1,1\nsize 9x9\ndefinitions none\ncontrols\n|h|h|h|h|h|h|\n"
-                                       "| 1 | edit | | 1,1 | 1x1 | \"h\" |\n", "definitions none"},
+        {"definitions none with help",
+         "dialog 100\nat 1,1\nsize 9x9\ndefinitions none\ncontrols\n|h|h|h|h|h|h|\n"
+         "| 1 | edit | | 1,1 | 1x1 | \"h\" |\n",
+         "definitions none"},
     };
     for (const Case &c : cases) {
         try {
@@ -84,5 +86,5 @@ TEST(ResourceCompiler, RefusesWhatTheKitCannotUse) {
     }
 }
 
-} // namespace
-} // namespace rc
+}  // namespace
+}  // namespace rc

@@ -11,16 +11,16 @@ namespace rc {
 struct ControlRow {
     int line = 0;
     int id = -1;
-    std::string kind;                   // the kit's kind name, e.g. "edit", "default-button"
-    std::vector<std::string> modifiers; // e.g. "group", "multiline"
-    std::string text;                   // UTF-8
+    std::string kind;                    // the kit's kind name, e.g. "edit", "default-button"
+    std::vector<std::string> modifiers;  // e.g. "group", "multiline"
+    std::string text;                    // UTF-8
     int x = 0, y = 0, cx = 0, cy = 0;
-    std::optional<std::string> attribute; // "@HELPMSG1(...)", "@3D1", ...; UTF-8
+    std::optional<std::string> attribute;  // "@HELPMSG1(...)", "@3D1", ...; UTF-8
 };
 
 struct FontRow {
     int line = 0;
-    int id = -1; // -1: the controls without an id
+    int id = -1;  // -1: the controls without an id
     int points = 0;
     int value = 0;
     std::string face;
@@ -39,10 +39,10 @@ struct DialogFile {
 };
 
 struct Error {
-    std::string message; // "path:line: what"
+    std::string message;  // "path:line: what"
 };
 
 // Reads a resource file's text; throws Error.
 DialogFile ParseDialogFile(const std::string &path, const std::string &text);
 
-} // namespace rc
+}  // namespace rc

@@ -16,8 +16,7 @@ namespace platform {
 namespace {
 
 void SendKey(QWidget *window, int key) {
-    if (window == nullptr)
-        return;
+    if (window == nullptr) return;
     QWidget *target = window->focusWidget() != nullptr ? window->focusWidget() : window;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
@@ -25,7 +24,7 @@ void SendKey(QWidget *window, int key) {
     QApplication::sendEvent(target, &release);
 }
 
-} // namespace
+}  // namespace
 
 DialogDriver::DialogDriver(PVDialog &dialog) : window_(dialog.GetHandle()), life_(dialog.LifeToken()) {}
 
@@ -47,16 +46,11 @@ void DialogDriver::SetText(int id, const QString &text) {
 
 QString DialogDriver::Text(int id) const {
     QWidget *w = Control(id);
-    if (auto *line = qobject_cast<QLineEdit *>(w))
-        return line->text();
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *block = qobject_cast<QPlainTextEdit *>(w))
-        return block->toPlainText();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    if (w != nullptr)
-        return w->property("text").toString();
+    if (auto *line = qobject_cast<QLineEdit *>(w)) return line->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w)) return combo->currentText();
+    if (auto *block = qobject_cast<QPlainTextEdit *>(w)) return block->toPlainText();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
+    if (w != nullptr) return w->property("text").toString();
     return {};
 }
 
@@ -83,33 +77,27 @@ bool DialogDriver::IsEnabled(int id) const {
 
 bool DialogDriver::IsReadOnly(int id) const {
     QWidget *w = Control(id);
-    if (auto *line = qobject_cast<QLineEdit *>(w))
-        return line->isReadOnly();
-    if (auto *block = qobject_cast<QPlainTextEdit *>(w))
-        return block->isReadOnly();
+    if (auto *line = qobject_cast<QLineEdit *>(w)) return line->isReadOnly();
+    if (auto *block = qobject_cast<QPlainTextEdit *>(w)) return block->isReadOnly();
     return false;
 }
 
 QStringList DialogDriver::Items(int id) const {
     QStringList items;
     if (auto *combo = qobject_cast<QComboBox *>(Control(id)))
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
 }
 
 void DialogDriver::SelectItem(int id, int index) {
-    if (auto *combo = qobject_cast<QComboBox *>(Control(id)))
-        combo->setCurrentIndex(index);
+    if (auto *combo = qobject_cast<QComboBox *>(Control(id))) combo->setCurrentIndex(index);
 }
 
 void DialogDriver::Focus(int id) {
-    if (window_ == nullptr)
-        return;
+    if (window_ == nullptr) return;
     window_->activateWindow();
     QApplication::setActiveWindow(window_);
-    if (QWidget *w = Control(id))
-        w->setFocus(Qt::TabFocusReason);
+    if (QWidget *w = Control(id)) w->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
 }
 
@@ -118,8 +106,7 @@ void DialogDriver::PressEnter() { SendKey(window_, Qt::Key_Return); }
 void DialogDriver::PressEscape() { SendKey(window_, Qt::Key_Escape); }
 
 void DialogDriver::CloseBySystem() {
-    if (window_ != nullptr)
-        window_->close();
+    if (window_ != nullptr) window_->close();
 }
 
 QString DialogDriver::Caption() const { return window_ != nullptr ? window_->windowTitle() : QString(); }
@@ -135,4 +122,4 @@ bool DialogDriver::IsOpen() const { return window_ != nullptr && window_->isVisi
 
 bool DialogDriver::IsDeleted() const { return life_.expired(); }
 
-} // namespace platform
+}  // namespace platform

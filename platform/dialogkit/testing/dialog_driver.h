@@ -47,15 +47,15 @@ public:
     void CloseBySystem();
 
     QString Caption() const;
-    QString HelpLine() const; // the dialog's help line as shown now
+    QString HelpLine() const;  // the dialog's help line as shown now
     QWidget *Window() const;
 
-    bool IsOpen() const;    // the window is there and shown
-    bool IsDeleted() const; // the dialog object is gone
+    bool IsOpen() const;     // the window is there and shown
+    bool IsDeleted() const;  // the dialog object is gone
 
 private:
     QPointer<QWidget> window_;
     std::weak_ptr<const void> life_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -22,8 +22,7 @@ inline void UsePrivateWindowRegistry() {
         }
         ~PrivateDir() {
             std::error_code ignored;
-            if (!path.empty())
-                std::filesystem::remove_all(path, ignored);
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
         }
     } dir;
     (void)dir;
@@ -31,4 +30,4 @@ inline void UsePrivateWindowRegistry() {
 
 inline QApplication &GuiTestApp() { return *qApp; }
 
-} // namespace platform::testing
+}  // namespace platform::testing

@@ -9,8 +9,7 @@
 #include "platform/system/numeric_locale.h"
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::testing::UsePrivateWindowRegistry();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
