@@ -1,6 +1,5 @@
+#pragma once
 // Internal to ormund: the error state and the helpers every function shares.
-#ifndef ORMUND_INTERNAL_H
-#define ORMUND_INTERNAL_H
 
 namespace ormund {
 
@@ -42,5 +41,3 @@ BetaTails betaTails(double a, double b, double x, double y);
 BetaTails fTails(double f, double df1, double df2);
 
 }  // namespace ormund
-
-#endif

@@ -1,8 +1,7 @@
+#pragma once
 // Internal to ormund: Poisson mixtures Σ π(y; mean)·V(y) summed outward from one edge of the
 // weights' mass, with V(y) an incomplete beta or gamma function whose neighbours follow from one
 // full evaluation by the standard recurrences, so a term costs a few operations whatever the mean.
-#ifndef ORMUND_MIXTURE_WALK_H
-#define ORMUND_MIXTURE_WALK_H
 
 #include <algorithm>
 #include <cmath>
@@ -270,5 +269,3 @@ std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values)
 }
 
 }  // namespace ormund
-
-#endif

@@ -1,6 +1,5 @@
+#pragma once
 // Internal to ormund: the lower tail of the non-central t where t and delta have opposite signs.
-#ifndef ORMUND_NCT_QUADRATURE_H
-#define ORMUND_NCT_QUADRATURE_H
 
 #include <optional>
 
@@ -11,5 +10,3 @@ namespace ormund {
 std::optional<double> nctOppositeTail(double u, double df, double delta);
 
 }  // namespace ormund
-
-#endif

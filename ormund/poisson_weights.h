@@ -1,7 +1,6 @@
+#pragma once
 // Internal to ormund: logarithms of Poisson weights and of incomplete-beta neighbour terms that
 // keep their digits for means and shapes in the billions.
-#ifndef ORMUND_POISSON_WEIGHTS_H
-#define ORMUND_POISSON_WEIGHTS_H
 
 namespace ormund {
 
@@ -22,5 +21,3 @@ double logPoissonWeight(double y, double mean);
 double logBetaStep(double a, double b, double x, double y);
 
 }  // namespace ormund
-
-#endif

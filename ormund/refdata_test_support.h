@@ -1,6 +1,5 @@
+#pragma once
 // Test support: the reference tables under tools/refdata/data, named tolerances and a closeness check.
-#ifndef ORMUND_REFDATA_TEST_SUPPORT_H
-#define ORMUND_REFDATA_TEST_SUPPORT_H
 
 #include <gtest/gtest.h>
 
@@ -53,5 +52,3 @@ inline ::testing::AssertionResult near(double actual, double expected, double ab
 }
 
 }  // namespace ormund::testing
-
-#endif

@@ -1,7 +1,6 @@
+#pragma once
 // Internal to ormund: the bracket search and bisection that the quantiles share, with a status
 // for every step, so that a search ends at the first failure of its distribution function.
-#ifndef ORMUND_ROOT_SEARCH_H
-#define ORMUND_ROOT_SEARCH_H
 
 #include <cmath>
 
@@ -82,5 +81,3 @@ struct SearchMessages {
 double searchResult(SearchStatus status, double root, const SearchMessages &messages);
 
 }  // namespace ormund
-
-#endif

@@ -1,7 +1,6 @@
+#pragma once
 // The one shape every text variant shares: clear the error state, check, call, round, then write
 // either the value or the recorded message into the caller's buffer.
-#ifndef ORMUND_TEXT_VARIANT_H
-#define ORMUND_TEXT_VARIANT_H
 
 #include <cstddef>
 
@@ -43,5 +42,3 @@ int textVariant(char *buf, A... args) {
 }
 
 }  // namespace ormund
-
-#endif

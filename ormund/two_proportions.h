@@ -1,6 +1,5 @@
+#pragma once
 // Internal to ormund: the continuity correction of the two-proportion sample size.
-#ifndef ORMUND_TWO_PROPORTIONS_H
-#define ORMUND_TWO_PROPORTIONS_H
 
 namespace ormund {
 
@@ -8,5 +7,3 @@ namespace ormund {
 double continuityCorrectedSize(double nbase, double d);
 
 }  // namespace ormund
-
-#endif

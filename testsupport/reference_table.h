@@ -1,3 +1,4 @@
+#pragma once
 // The reader of the reference tables committed under tools/refdata/data: comma-separated fields
 // under a header line of column names. A field may be quoted ("a, b", with "" for a quote inside
 // it); lines may end in CR LF; blank lines are skipped.
@@ -6,8 +7,6 @@
 // ReferenceTableError with the file's name, so the test reading the table fails: a file that
 // cannot be read, no header, a header with no rows, a row whose field count differs from the
 // header's, a column the header lacks, a field read as a number that is not one.
-#ifndef TESTSUPPORT_REFERENCE_TABLE_H
-#define TESTSUPPORT_REFERENCE_TABLE_H
 
 #include <charconv>
 #include <cmath>
@@ -236,5 +235,3 @@ inline ReferenceTable ReadReferenceTable(const std::string &name) {
 #endif
 
 }  // namespace testsupport
-
-#endif
