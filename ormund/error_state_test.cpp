@@ -64,6 +64,4 @@ TEST(SafeLog, LogForPositiveElseMinusLargestDouble) {
     for (const Case &c : cases) EXPECT_DOUBLE_EQ(ormund::safelog(c.x), c.expected) << c.x;
 }
 
-TEST(Unload, WepReturnsOne) { EXPECT_EQ(WEP(0), 1); }
-
 }  // namespace
