@@ -3,6 +3,7 @@
 #include "kelvor/shell/command_table.h"
 
 #include "kelvor/distributions/continuous_dialogs.h"
+#include "kelvor/power/power_dialogs.h"
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
 #include "kelvor/shell/pvaboutdlg.h"
@@ -39,16 +40,16 @@ constexpr DialogCommand commands[] = {
     {1023, 3900, nullptr},  // PVnegbinDlg
     {1024, 3700, nullptr},  // PVhypergeoDlg
     {1025, 3800, nullptr},  // PVmultinomDlg
-    {1026, 2100, nullptr},  // PVpower1zDlg
-    {1027, 2200, nullptr},  // PVpower2zDlg
-    {1028, 2000, nullptr},  // PVpowert1Dlg
-    {1029, 1900, nullptr},  // PVpowerDlg
+    {1026, 2100, Open<PVpower1zDlg>},
+    {1027, 2200, Open<PVpower2zDlg>},
+    {1028, 2000, Open<PVpowert1Dlg>},
+    {1029, 1900, Open<PVpowerDlg>},
     {1030, 3200, Open<PVfennickDlg>},
-    {1031, 2300, nullptr},  // PVmarrickp1p2Dlg
+    {1031, 2300, Open<PVmarrickp1p2Dlg>},
     {1032, 3000, Open<PVfetpowDlg>},
     {1033, 3300, nullptr},  // PVwilcoxpDlg
-    {1034, 4400, nullptr},  // PVwestmeanDlg
-    {1035, 4500, nullptr},  // PVwestpropDlg
+    {1034, 4400, Open<PVwestmeanDlg>},
+    {1035, 4500, Open<PVwestpropDlg>},
     {1036, 2400, nullptr},  // PVztest1_dlgDlg
     {1037, 2500, nullptr},  // PVttest1_dlgDlg
     {1038, 2700, nullptr},  // PVztest_dlgDlg
