@@ -17,4 +17,13 @@ std::optional<std::string> CallTextVariant(int (*variant)(char *buffer, Args...)
     return std::string(buffer, strnlen(buffer, kResultBufferSize));
 }
 
+// The value of a library function, or nothing where the library records a failure for these
+// arguments: its failure value is no result. The library's error state is not exported, so the
+// call is probed through the function's text variant first.
+template <typename... Args>
+std::optional<double> CallProbed(double (*function)(Args...), int (*variant)(char *buffer, Args...), Args... args) {
+    if (!CallTextVariant(variant, args...)) return std::nullopt;
+    return function(args...);
+}
+
 }  // namespace kelvor
