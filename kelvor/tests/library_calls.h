@@ -17,14 +17,15 @@ inline constexpr double kFarBeyond = 1000.0;
 std::optional<double> NormalBelow(double z);
 // The normal quantile of p: probnormi.
 std::optional<double> NormalQuantile(double p);
-// P(T < t) with df degrees of freedom: probt; where it fails at df from kNormalLimitDf on, the
-// standard normal's.
+// P(T < t) with df degrees of freedom: probt; where it fails at df from kNormalLimitDf on, and
+// for an infinite df, the standard normal's.
 std::optional<double> TBelow(double t, double df);
-// The t quantile of p: probti.
+// The t quantile of p: probti; nothing for an infinite df.
 std::optional<double> TQuantile(double p, double df);
-// P(T < t) of the non-central t: nct; where it fails with delta far beyond t, 0 (delta > 0) or 1.
+// P(T < t) of the non-central t: nct; where it fails with delta far beyond t, 0 (delta > 0) or 1;
+// nothing for an infinite df.
 std::optional<double> NoncentralTBelow(double t, double df, double delta);
-// P(F < f): probf.
+// P(F < f): probf; nothing for an infinite df.
 std::optional<double> FBelow(double f, double df1, double df2);
 
 }  // namespace kelvor

@@ -15,7 +15,8 @@
 # formula. Where R's exact quantile would show another digit the row says so in `exact`.
 #
 # Run from the repository root:  Rscript tools/refdata/test_dialogs.R
-# Output: tools/refdata/data/mean_tests.csv, tools/refdata/data/proportion_tests.csv
+# Output: tools/refdata/data/mean_tests.csv, tools/refdata/data/proportion_tests.csv,
+#         tools/refdata/data/t_normal_limit.csv (R's pt beyond the degrees of freedom the library takes)
 
 set.seed(20240617)
 
@@ -307,6 +308,12 @@ for (corrected in c(FALSE, TRUE)) {
   two_proportions("0.5", "100", "0.49", "100", "0", "0.05", "Left", corrected)
   two_proportions("0.3", "50", "0.6", "45", "-0.2", "0.01", "Left", corrected)
 }
+
+# ---- the t distribution with more degrees of freedom than the library takes ----------------------
+
+t_limits <- expand.grid(t = c(-3, -1, 0.5, 2, 40), df = c(1e11, 1e15, 1e300))
+t_limits$p <- sprintf("%.17g", pt(t_limits$t, t_limits$df))
+write.csv(t_limits, "tools/refdata/data/t_normal_limit.csv", row.names = FALSE, quote = FALSE)
 
 to_frame <- function(rows) do.call(rbind, lapply(rows, function(r) as.data.frame(r, stringsAsFactors = FALSE)))
 write.csv(to_frame(mean_rows), "tools/refdata/data/mean_tests.csv", row.names = FALSE)
