@@ -61,6 +61,11 @@ TEST(ControlFields, ListChoicesByTheirFirstCharacter) {
     CheckListChoices(f, kCombo);
 }
 
+TEST(ControlFields, ListLettersInTheirOwnCase) {
+    ControlsUnderTest f;
+    CheckCaseExactChoices(f, kCombo);
+}
+
 TEST(ControlFields, ButtonsAndResults) {
     ControlsUnderTest f;
     CheckButtonsAndResults(f, kRadioA, kRadioB, kCheck, kResult, kStatus);

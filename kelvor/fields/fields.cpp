@@ -30,9 +30,12 @@ void Fields::ShowDouble(int id, int width, int precision, double x) { SetText(id
 int Fields::ReadChoice(int id, std::span<const ListChoice> choices, int fallback, const char *fallbackText) {
     const std::string text = Text(id, kChoiceChars);
     if (!text.empty()) {
-        const int first = std::toupper(static_cast<unsigned char>(text.front()));
-        for (const ListChoice &choice : choices)
-            if (std::toupper(static_cast<unsigned char>(choice.letter)) == first) return choice.value;
+        const auto Upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+        for (const ListChoice &choice : choices) {
+            const bool same =
+                choice.exactCase ? choice.letter == text.front() : Upper(choice.letter) == Upper(text.front());
+            if (same) return choice.value;
+        }
     }
     SetText(id, fallbackText);
     return fallback;

@@ -21,10 +21,12 @@ enum class Width {
     Nineteen,  // as the power dialogs read: the text converted by ParseDouble, the field left alone
 };
 
-// A choice of a drop-down list, read by the first character of its text (either case).
+// A choice of a drop-down list, read by the first character of its text: in either case, or,
+// for a letter marked exact, in its own case only ("u" but not "U").
 struct ListChoice {
     char letter;
     int value;
+    bool exactCase = false;
 };
 
 class Fields {

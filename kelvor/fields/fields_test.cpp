@@ -32,6 +32,11 @@ TEST(TextFields, ListChoicesByTheirFirstCharacter) {
     testing::CheckListChoices(f, 183);
 }
 
+TEST(TextFields, ListLettersInTheirOwnCase) {
+    TextsUnderTest f;
+    testing::CheckCaseExactChoices(f, 121);
+}
+
 TEST(TextFields, ButtonsAndResults) {
     TextsUnderTest f;
     testing::CheckButtonsAndResults(f, 110, 111, 112, 139, 132);

@@ -139,6 +139,33 @@ inline void CheckListChoices(FieldsUnderTest &f, int id) {
     }
 }
 
+// A letter marked exact is read in its own case only: "Unequal" is none of the choices, so the
+// default is taken and its text written back; "equal" is the default's own text, written back too.
+inline void CheckCaseExactChoices(FieldsUnderTest &f, int id) {
+    enum { kEqual, kUnequal };
+    const ListChoice variances[] = {{'u', kUnequal, true}};
+    f.Press().SetItems(id, {"equal", "unequal"}, 0);
+    struct Case {
+        const char *typed;
+        int choice;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"unequal", kUnequal, "unequal"},
+        {"u", kUnequal, "u"},
+        {"Unequal", kEqual, "equal"},
+        {"U", kEqual, "equal"},
+        {"equal", kEqual, "equal"},
+        {"E", kEqual, "equal"},
+        {"", kEqual, "equal"},
+    };
+    for (const Case &c : cases) {
+        f.Type(id, c.typed);
+        EXPECT_EQ(f.Press().ReadChoice(id, variances, kEqual, "equal"), c.choice) << '"' << c.typed << '"';
+        EXPECT_EQ(f.Shown(id), c.shown) << '"' << c.typed << '"';
+    }
+}
+
 // Buttons: setting one changes only that one; a result or status field shows what was written.
 inline void CheckButtonsAndResults(FieldsUnderTest &f, int radioA, int radioB, int check, int result, int status) {
     Fields &press = f.Press();

@@ -7,6 +7,7 @@
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
 #include "kelvor/shell/pvaboutdlg.h"
+#include "kelvor/tests/test_dialogs.h"
 
 #include <algorithm>
 
@@ -50,13 +51,13 @@ constexpr DialogCommand commands[] = {
     {1033, 3300, nullptr},  // PVwilcoxpDlg
     {1034, 4400, Open<PVwestmeanDlg>},
     {1035, 4500, Open<PVwestpropDlg>},
-    {1036, 2400, nullptr},  // PVztest1_dlgDlg
-    {1037, 2500, nullptr},  // PVttest1_dlgDlg
-    {1038, 2700, nullptr},  // PVztest_dlgDlg
-    {1039, 2600, nullptr},  // PVttest_dlgDlg
-    {1040, 4300, nullptr},  // PVptest1_dlgDlg
+    {1036, 2400, Open<PVztest1_dlgDlg>},
+    {1037, 2500, Open<PVttest1_dlgDlg>},
+    {1038, 2700, Open<PVztest_dlgDlg>},
+    {1039, 2600, Open<PVttest_dlgDlg>},
+    {1040, 4300, Open<PVptest1_dlgDlg>},
     {1041, 4100, nullptr},  // PVexactp1_dlgDlg
-    {1042, 4200, nullptr},  // PVptest_dlgDlg
+    {1042, 4200, Open<PVptest_dlgDlg>},
     {1043, 3100, nullptr},  // PVfetwDlg
     {1044, 3400, nullptr},  // PVwilcox2xktestDlg
     {1045, 4600, nullptr},  // PVgoodfitDlg

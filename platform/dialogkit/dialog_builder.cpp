@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,13 @@ private:
 };
 
 bool Has(const ControlTemplate &c, ControlFlag flag) { return (c.flags & flag) != 0; }
+
+// A frame drawn round other controls: a template may list it after them, so it lies on top, yet
+// the clicks go through to the controls inside.
+QWidget *Surround(QWidget *frame) {
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
 
 QWidget *MakeEdit(QWidget &window, const ControlTemplate &c, bool readOnly) {
     const QString text = QString::fromUtf8(c.text);
@@ -94,7 +102,7 @@ QWidget *MakeControl(QWidget &window, const ControlTemplate &c, const std::funct
         return edit;
     }
     case ControlKind::Label: return MakeLabel(window, c);
-    case ControlKind::GroupBox: return new QGroupBox(text, &window);
+    case ControlKind::GroupBox: return Surround(new QGroupBox(text, &window));
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
         auto *button = new QPushButton(text, &window);
@@ -120,6 +128,14 @@ QWidget *MakeControl(QWidget &window, const ControlTemplate &c, const std::funct
         frame->setObjectName(QStringLiteral("pvFrame3D"));
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return frame;
+    }
+    case ControlKind::BlackFrame: {
+        auto *frame = new QFrame(&window);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette black = frame->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(black);
+        return Surround(frame);
     }
     }
     return new QWidget(&window);
@@ -148,6 +164,7 @@ void SetFocusPolicy(QWidget &w, const ControlTemplate &c) {
     case ControlKind::GroupBox:
     case ControlKind::Icon:
     case ControlKind::Frame3D:
+    case ControlKind::BlackFrame:
     case ControlKind::Status: w.setFocusPolicy(tab ? Qt::TabFocus : Qt::NoFocus); break;
     default: w.setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus); break;
     }

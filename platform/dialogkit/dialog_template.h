@@ -26,6 +26,7 @@ enum class ControlKind : std::uint8_t {
     ComboList,          // drop-down list: a list without an edit
     Icon,               // the kit's "pvIcon" control
     Frame3D,            // the kit's "pvFrame3D" control
+    BlackFrame,         // a plain black rectangle round other controls
 };
 
 enum ControlFlag : std::uint32_t {

@@ -43,6 +43,7 @@ constexpr ControlTemplate kEveryKind[] = {
     {242, ControlKind::PushButton, 0, "&H", {170, 36, 20, 12}},
     {250, ControlKind::Icon, 0, "", {170, 52, 20, 20}},
     {-1, ControlKind::Frame3D, 0, "", {0, 96, 200, 2}},
+    {-1, ControlKind::BlackFrame, 0, "", {6, 0, 50, 36}},  // round 201 and 202, listed after them
 };
 
 const std::vector<std::uint8_t> &EveryKindDefinitions() {
@@ -198,6 +199,18 @@ TEST_F(PVDialogTest, ControlsBehaveAsTheirKinds) {
     char small[4];
     EXPECT_EQ(dlg->input->GetText(small, sizeof small), 3);
     EXPECT_STREQ(small, "typ");
+}
+
+// Frames listed after the controls they surround lie on top of them, yet a click on a control
+// reaches it.
+TEST_F(PVDialogTest, GroupBoxesAndFramesLetClicksThrough) {
+    DialogDriver d(*Open());
+    QWidget *w = d.Window();
+    for (int id : {201, 202, 211, 212}) {
+        QWidget *control = d.Control(id);
+        QWidget *hit = w->childAt(control->geometry().center());
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit)) << id;
+    }
 }
 
 TEST_F(PVDialogTest, TabOrderIsTemplateOrder) {

@@ -30,6 +30,7 @@ constexpr Name kKinds[] = {
     {"combo-list", "ComboList"},
     {"icon", "Icon"},
     {"frame3d", "Frame3D"},
+    {"black-frame", "BlackFrame"},
 };
 
 // The modifiers a kind may carry, with the kit's flag for each.
