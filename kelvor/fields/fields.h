@@ -6,14 +6,14 @@
 // same with and without a window.
 //
 // The number readings are written once, here, over the few operations each implementation gives.
+#include "kelvor/fields/step_counter.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace kelvor {
-
-class StepCounter;
 
 // How many characters of a field a number is read from, and what a field that holds none shows.
 enum class Width {
@@ -48,6 +48,14 @@ public:
     // One inner step of a long run: counts it on `counter` and, when it is due, lets the waiting
     // messages through. False when the run must stop at once and write nothing more.
     bool Step(StepCounter &counter);
+    // The same, with `beforePump()` run first when the pump is due: a sign of progress written
+    // into a field, so the message the pump lets through can show it.
+    template <typename BeforePump>
+    bool Step(StepCounter &counter, BeforePump &&beforePump) {
+        if (!counter.Due()) return true;
+        beforePump();
+        return Pump();
+    }
 
     // The number in the field, read at `width`: 0 with `value` set; else the errors found (Nine:
     // 2 for an empty field, 1 for one that is not a number, and "Error" written into it;

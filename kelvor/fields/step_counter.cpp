@@ -6,6 +6,7 @@ namespace {
 constexpr int kMultinomialInterval = 1000;
 constexpr int kRankSumInterval = 1000;
 constexpr int kBinomialInterval = 100;
+constexpr int kDiscreteSumInterval = 1000;
 
 }  // namespace
 
@@ -21,6 +22,11 @@ StepCounter &RankSumDraws() {
 
 StepCounter &BinomialTerms() {
     static StepCounter counter(kBinomialInterval);
+    return counter;
+}
+
+StepCounter &DiscreteSumTerms() {
+    static StepCounter counter(kDiscreteSumInterval);
     return counter;
 }
 

@@ -35,6 +35,8 @@ StepCounter &MultinomialTerms();
 StepCounter &RankSumDraws();
 // The binomial terms of the exact test for one proportion: every 100th.
 StepCounter &BinomialTerms();
+// The terms of the negative binomial and hypergeometric distribution functions: every 1000th.
+StepCounter &DiscreteSumTerms();
 }  // namespace steps
 
 }  // namespace kelvor

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kelvor {
 namespace {
 
@@ -31,9 +33,11 @@ TEST(StepCounter, EachKindOfRunHasItsOwnProgramWideCounter) {
     EXPECT_EQ(&steps::MultinomialTerms(), &steps::MultinomialTerms());
     EXPECT_NE(&steps::MultinomialTerms(), &steps::RankSumDraws());
     EXPECT_NE(&steps::RankSumDraws(), &steps::BinomialTerms());
+    EXPECT_NE(&steps::DiscreteSumTerms(), &steps::MultinomialTerms());
     EXPECT_EQ(steps::MultinomialTerms().Interval(), 1000);
     EXPECT_EQ(steps::RankSumDraws().Interval(), 1000);
     EXPECT_EQ(steps::BinomialTerms().Interval(), 100);
+    EXPECT_EQ(steps::DiscreteSumTerms().Interval(), 1000);
 }
 
 // A run's steps pump only when due, and the rhythm goes on from one run to the next.
@@ -45,6 +49,17 @@ TEST(StepCounter, AStepPumpsWhenItIsDue) {
     TextFields second;
     for (int step = 0; step < 500; ++step) second.Step(counter);
     EXPECT_EQ(second.Pumps(), 1);  // the 6000th step of the program
+}
+
+// A sign of progress is written only when the pump is due, and before it.
+TEST(StepCounter, WhatRunsBeforeTheDuePumpSeesItNotYetPumped) {
+    StepCounter counter(1000);
+    TextFields fields;
+    std::vector<long> pumpsSeen;
+    for (int step = 0; step < 2500; ++step)
+        ASSERT_TRUE(fields.Step(counter, [&] { pumpsSeen.push_back(fields.Pumps()); }));
+    EXPECT_EQ(pumpsSeen, (std::vector<long>{0, 1}));
+    EXPECT_EQ(fields.Pumps(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "kelvor/shell/command_table.h"
 
 #include "kelvor/distributions/continuous_dialogs.h"
+#include "kelvor/distributions/discrete_dialogs.h"
 #include "kelvor/power/power_dialogs.h"
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
@@ -36,11 +37,11 @@ constexpr DialogCommand commands[] = {
     {1018, 1700, Open<PVdialog19Dlg>},
     {1019, 1800, Open<PVdialog20Dlg>},
     {1020, 3500, Open<PVbetaqdlgDlg>},
-    {1021, 3600, nullptr},  // PVbinomialDlg
-    {1022, 4000, nullptr},  // PVpoissonDlg
-    {1023, 3900, nullptr},  // PVnegbinDlg
-    {1024, 3700, nullptr},  // PVhypergeoDlg
-    {1025, 3800, nullptr},  // PVmultinomDlg
+    {1021, 3600, Open<PVbinomialDlg>},
+    {1022, 4000, Open<PVpoissonDlg>},
+    {1023, 3900, Open<PVnegbinDlg>},
+    {1024, 3700, Open<PVhypergeoDlg>},
+    {1025, 3800, Open<PVmultinomDlg>},
     {1026, 2100, Open<PVpower1zDlg>},
     {1027, 2200, Open<PVpower2zDlg>},
     {1028, 2000, Open<PVpowert1Dlg>},
