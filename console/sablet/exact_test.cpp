@@ -1,10 +1,12 @@
 #include "console/sablet/exact_test.h"
 
 #include "console/sablet/logprob.h"
-#include "console/sablet/probability_ties.h"
 #include "console/sablet/sablet_io.h"
+#include "stats/probability_ties.h"
 
 namespace sablet {
+
+using stats::nomoreprobable;
 
 namespace {
 inline size_t at(int i) { return static_cast<size_t>(i); }

@@ -3,11 +3,11 @@
 // log-gamma sums a few parts in 1e9 apart; clearly different ones differ by far more than 1e-7.
 #pragma once
 
-namespace sablet {
+namespace stats {
 
 constexpr double kTieTolerance = 1e-7;
 
 // h <= h0, with h counted as a tie up to a relative excess of kTieTolerance.
 inline bool nomoreprobable(double h, double h0) { return h <= h0 * (1.0 + kTieTolerance); }
 
-}  // namespace sablet
+}  // namespace stats
