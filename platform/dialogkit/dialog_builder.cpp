@@ -194,12 +194,7 @@ void ApplyDefinitions(QWidget &w, const ControlTemplate &c, const ControlDefinit
     for (const FontDefinition &font : definitions.fonts) {
         const bool matches = c.id < 0 ? font.id == kNoControlId : font.id == static_cast<std::uint16_t>(c.id);
         if (!matches) continue;
-        // The old system face is a bold sans face; other faces are taken by name.
-        QFont f = w.font();
-        if (font.face != "System") f.setFamily(QString::fromStdString(font.face));
-        f.setBold(font.face == "System");
-        f.setPixelSize(font.points * 4 / 3);
-        w.setFont(f);
+        w.setFont(KitFont(w.font(), font.face, font.points));
     }
 }
 
@@ -231,6 +226,15 @@ void GiveMnemonicsTheirControls(const std::vector<std::pair<const ControlTemplat
 }
 
 }  // namespace
+
+// The old system face is a bold sans face; other faces are taken by name.
+QFont KitFont(const QFont &base, const std::string &face, int points) {
+    QFont f = base;
+    if (face != "System") f.setFamily(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())));
+    f.setBold(face == "System");
+    f.setPixelSize(points * 4 / 3);
+    return f;
+}
 
 void BuildControls(QWidget &window,
                    const DialogResource &resource,

@@ -48,6 +48,13 @@ struct ControlTemplate {
     DialogRect rect;
 };
 
+// The font a template names for the whole dialog; controls whose definitions name a font of their
+// own keep theirs.
+struct DialogFont {
+    const char *face = nullptr;  // program text; null: the kit's own font
+    int points = 0;
+};
+
 struct DialogResource {
     int id;
     const char *caption;  // UTF-8; empty for a dialog without a caption bar
@@ -57,6 +64,7 @@ struct DialogResource {
     bool hasDefinitions;                        // a control-definition resource of the same id
     std::span<const std::uint8_t> definitions;  // its bytes
     const char *source;                         // the resource file it came from
+    DialogFont font = {};
 };
 
 // Window style bits the kit reads from DialogResource::style.

@@ -36,6 +36,8 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
     setWindowTitle(QString::fromUtf8(resource.caption));
     QFont face = font();
     face.setPixelSize(12);
+    // A template's own font is the font of all its controls but those its definitions give another.
+    if (resource.font.face != nullptr) face = KitFont(face, resource.font.face, resource.font.points);
     setFont(face);
 
     BuildControls(*this, resource, definitions_, [this](int id) {

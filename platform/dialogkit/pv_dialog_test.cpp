@@ -396,6 +396,34 @@ TEST_F(PVDialogTest, TheFontSectionSetsTheFacesOfItsControls) {
     EXPECT_EQ(d.Control(121)->font().pixelSize(), 13);
 }
 
+// A template's own font: every control takes it but the one its definitions give a face of its own.
+const std::vector<std::uint8_t> &OwnFaceDefinitions() {
+    static const std::vector<std::uint8_t> bytes = EncodeControlDefinitions({true, {}, {{122, 8, 1, "Courier"}}});
+    return bytes;
+}
+const DialogResource &TemplateFontResource() {
+    static const DialogResource r{
+        9005, "template font", 0x94cf0040u, {0, 0, 100, 40}, kFonts, true, OwnFaceDefinitions(), "t", {"System", 10}};
+    return r;
+}
+const ResourceRegistration registerTemplateFont(TemplateFontResource());
+
+TEST_F(PVDialogTest, TheTemplatesFontIsTheFontOfItsControls) {
+    auto *dlg = new PVDialog(nullptr, 9005);
+    dlg->Create();
+    DialogDriver d(*dlg);
+    EXPECT_TRUE(d.Window()->font().bold());
+    EXPECT_EQ(d.Control(121)->font().pixelSize(), 13);
+    EXPECT_TRUE(d.Control(121)->font().bold());
+    EXPECT_EQ(d.Control(122)->font().pixelSize(), 10);
+    EXPECT_FALSE(d.Control(122)->font().bold());
+    // Without a font of its own a template keeps the kit's plain face.
+    auto *plain = new PVDialog(nullptr, 9004);
+    plain->Create();
+    EXPECT_FALSE(DialogDriver(*plain).Window()->font().bold());
+    EXPECT_EQ(DialogDriver(*plain).Window()->font().pixelSize(), 12);
+}
+
 // The picture of `text` drawn as a plain label beside `like`, in the same window and place.
 QImage PlainLabelPicture(QLabel &like, const QString &text) {
     QLabel plain(text, like.parentWidget());

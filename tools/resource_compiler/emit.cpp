@@ -127,6 +127,11 @@ void Check(const DialogFile &file) {
             Fail(file, row.line, "control id " + std::to_string(row.id) + " used twice");
         if (row.id < -1 || row.id > 0xFFFE) Fail(file, row.line, "control id out of range");
     }
+    if (!file.fontFace.empty() || file.fontPoints != 0) {
+        const auto face = ToLatin1(file.fontFace);
+        if (!face || face->empty()) Fail(file, 1, "bad face name of the template's font");
+        if (file.fontPoints <= 0 || file.fontPoints > 0x7FFF) Fail(file, 1, "the template's font size is out of range");
+    }
     if (!file.hasDefinitions &&
         (file.hasFontSection ||
          std::any_of(file.controls.begin(), file.controls.end(), [](const ControlRow &r) { return r.attribute; })))
@@ -170,7 +175,9 @@ std::string EmitCpp(const DialogFile &file) {
         << ", {" << file.x << ", " << file.y << ", " << file.cx << ", " << file.cy << "},\n"
         << "    std::span<const ControlTemplate>(controls, " << file.controls.size() << "), "
         << (file.hasDefinitions ? "true" : "false") << ",\n"
-        << "    std::span<const std::uint8_t>(definitions, " << bytes.size() << "), " << Literal(file.path) << "};\n\n"
+        << "    std::span<const std::uint8_t>(definitions, " << bytes.size() << "), " << Literal(file.path) << ", {"
+        << (file.fontFace.empty() ? std::string("nullptr") : Literal(*ToLatin1(file.fontFace))) << ", "
+        << file.fontPoints << "}};\n\n"
         << "} // namespace dialog_resources\n";
     return out.str();
 }

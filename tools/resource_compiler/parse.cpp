@@ -211,6 +211,10 @@ DialogFile ParseDialogFile(const std::string &path, const std::string &text) {
         } else if (keyword == "size") {
             Pair(cx, rest, 'x', file.cx, file.cy);
             haveSize = true;
+        } else if (keyword == "font") {
+            std::size_t pos = 0;
+            file.fontFace = Quoted(cx, rest, pos);
+            file.fontPoints = static_cast<int>(Integer(cx, rest.substr(pos)));
         } else if (keyword == "definitions") {
             if (rest != "none") cx.fail("'definitions' takes only 'none'");
             file.hasDefinitions = false;

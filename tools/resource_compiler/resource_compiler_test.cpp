@@ -12,6 +12,7 @@ caption "Fisher's \"exact\""
 style 0x90cf0000
 at 1,2
 size 30x40
+font "System" 10
 
 controls
 | id  | kind           | text        | at   | size  | help line              |
@@ -34,6 +35,8 @@ TEST(ResourceCompiler, ReadsTheTablesAsTheyStand) {
     EXPECT_EQ(f.style, 0x90cf0000u);
     EXPECT_EQ(f.cx, 30);
     EXPECT_EQ(f.cy, 40);
+    EXPECT_EQ(f.fontFace, "System");
+    EXPECT_EQ(f.fontPoints, 10);
     ASSERT_EQ(f.controls.size(), 4u);
     EXPECT_EQ(f.controls[0].attribute.value_or(""), "@HELPMSG1(a | bar (and parens))");
     EXPECT_EQ(f.controls[0].modifiers, std::vector<std::string>{"notab"});
@@ -48,6 +51,10 @@ TEST(ResourceCompiler, ReadsTheTablesAsTheyStand) {
     EXPECT_NE(cpp.find("ControlKind::RadioButton, kGroup"), std::string::npos);
     // The resource is named by its id, for the program's list of templates to register.
     EXPECT_NE(cpp.find("const platform::DialogResource resource_3100{3100, "), std::string::npos);
+    EXPECT_NE(cpp.find(", {\"System\", 10}};"), std::string::npos);
+    // A template without a font of its own leaves the kit's.
+    EXPECT_NE(EmitCpp(ParseDialogFile("t.dlg", "dialog 100\nat 1,1\nsize 9x9\n")).find(", {nullptr, 0}};"),
+              std::string::npos);
 }
 
 TEST(ResourceCompiler, RefusesWhatTheKitCannotUse) {
@@ -69,6 +76,9 @@ TEST(ResourceCompiler, RefusesWhatTheKitCannotUse) {
         {"bare help", head + "| 1 | edit | | 1,1 | 1x1 | help |\n", "quoted text"},
         {"no size", "dialog 100\nat 1,1\n", "needs"},
         {"unknown line", "dialog 100\ncolour red\n", "unknown line 'colour'"},
+        {"font without a size", "dialog 100\nat 1,1\nsize 9x9\nfont \"System\"\n", "expected a number"},
+        {"font of no size", "dialog 100\nat 1,1\nsize 9x9\nfont \"System\" 0\n", "font size"},
+        {"font without a face", "dialog 100\nat 1,1\nsize 9x9\nfont \"\" 10\n", "face name"},
         {"not latin-1", head + "| 1 | edit | | 1,1 | 1x1 | \"\xE2\x82\xAC\" |\n", "cannot hold"},
         {"definitions none with help",
          "dialog 100\nat 1,1\nsize 9x9\ndefinitions none\ncontrols\n|h|h|h|h|h|h|\n"

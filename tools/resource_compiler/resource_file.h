@@ -32,6 +32,8 @@ struct DialogFile {
     std::string caption;
     std::uint32_t style = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
+    std::string fontFace;  // the template's own font; empty for the kit's
+    int fontPoints = 0;
     bool hasDefinitions = true;
     bool hasFontSection = false;
     std::vector<ControlRow> controls;
