@@ -11,5 +11,7 @@ using PVttest_dlgDlg = TestDialogOf<forms::kTwoSampleT>;
 using PVztest_dlgDlg = TestDialogOf<forms::kTwoSampleZ>;
 using PVptest_dlgDlg = TestDialogOf<forms::kTwoProportions>;
 using PVptest1_dlgDlg = TestDialogOf<forms::kOneProportion>;
+using PVfetwDlg = TestDialogOf<forms::kFisherExact>;
+using PVrxctableDlg = TestDialogOf<forms::kContingencyTable>;
 
 }  // namespace kelvor

@@ -11,4 +11,8 @@ extern const TestForm kTwoSampleZ;      // 2700, PVztest_dlgDlg
 extern const TestForm kTwoProportions;  // 4200, PVptest_dlgDlg
 extern const TestForm kOneProportion;   // 4300, PVptest1_dlgDlg
 
+// The contingency tables.
+extern const TestForm kFisherExact;       // 3100, PVfetwDlg
+extern const TestForm kContingencyTable;  // 4700, PVrxctableDlg
+
 }  // namespace kelvor::forms
