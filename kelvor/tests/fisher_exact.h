@@ -11,10 +11,11 @@ namespace kelvor {
 // 1 and not rounded.
 //
 // Sums outward from the mode of n11, each term from its neighbour by the ratio of neighbouring
-// hypergeometric terms, the first one from hyperprob, and leaves out the terms below
-// kNegligibleShare of the sum so far: the work grows like the standard deviation of n11, about
-// sqrt(N)/4 at most, not like its range. Each sum is divided by the sum of all terms taken, which
-// takes out the error of the log-gammas in the first term (some 1e-4 at a total of 1e11). An
+// hypergeometric terms, the first one from hyperprob, and leaves out the terms below 1e-17 of
+// the sum so far: the work grows like the standard deviation of n11, about sqrt(N)/4 at most, not
+// like its range (some 3e5 terms at the dialog's largest tables, whose counts stay far below the
+// 2^53 where a step of 1 would stand still). Each sum is divided by the sum of all terms taken, which
+// takes out the error of the log-gammas in the first term (some 1e-5 at the largest tables). An
 // observed table beyond the terms taken is less probable than any of them: the tail it lies in,
 // and every table no more probable than it, count as 0.
 void fisherexact(double n11, double n12, double n21, double n22, double &left, double &right, double &two);
