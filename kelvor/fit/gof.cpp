@@ -143,8 +143,9 @@ gof::Moments gof::GroupedMoments() const {
     return {s1 / N_, std::sqrt((N_ * s2 - s1 * s1) / (N_ * N_ - N_))};
 }
 
+// Without a bin there is no first or last bin value, and no last bin to take the rest.
 bool gof::MomentsOfBins(BinRule rule, Moments &moments) {
-    if (Failed() || !BinValuesFollow(rule)) return false;
+    if (Failed() || !Check(bins_ >= 1) || !BinValuesFollow(rule)) return false;
     moments = GroupedMoments();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace kelvor {
@@ -123,6 +124,26 @@ TEST(GofEnvelope, APlainObjectWithoutLetterFailsItsFit) {
     EXPECT_EQ(plain.err(), 0);
     plain.fit();
     EXPECT_NE(plain.err(), 0);
+}
+
+// No bins: nothing to fit, even when a fit's expect is called without its degrees of freedom.
+TEST(GofEnvelope, NoBinsFitNothing) {
+    Data d({5}, {5});
+    for (std::int16_t type : {kBinomialFit, kDiscUniformFit}) {
+        std::unique_ptr<gof> letter;
+        if (type == kBinomialFit)
+            letter =
+                std::make_unique<BINOMIALgof>(type, 0, 0, 0.2, d.observed.data(), d.expected.data(), d.x.data(), 0);
+        else
+            letter =
+                std::make_unique<DISC_UNIFORMgof>(type, 0, 0, 0.2, d.observed.data(), d.expected.data(), d.x.data(), 0);
+        letter->expect();
+        EXPECT_NE(letter->err(), 0) << type;
+    }
+    EXPECT_EQ(d.expected, std::vector<double>{0.0});
+    gof envelope(kRawFit, 0, 0, 0.2, d.observed.data(), d.expected.data(), d.x.data(), 1);
+    envelope.fit();
+    EXPECT_NE(envelope.err(), 0);
 }
 
 // More bins than saved counts with typed-in counts: refused, and nothing past the 20 saved
