@@ -21,9 +21,9 @@ void RAWgof::expect() {
     StoreFitted(counts);
 }
 
-// With every bin value alike the standard deviation is 0 and the fit has no distribution.
 void NORMALgof::setdf() { SetDfFor(2); }
 
+// With every bin value alike the standard deviation is 0 and the fit has no distribution.
 void NORMALgof::expect() {
     if (!MomentsOfBins(BinRule::Any, moments_)) return;
     const double m = moments_.mean, s = moments_.sd;
