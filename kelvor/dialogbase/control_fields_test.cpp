@@ -66,6 +66,11 @@ TEST(ControlFields, ListLettersInTheirOwnCase) {
     CheckCaseExactChoices(f, kCombo);
 }
 
+TEST(ControlFields, ListItemsByTheirWholeText) {
+    ControlsUnderTest f;
+    CheckItemsByTheirWholeText(f, kCombo);
+}
+
 TEST(ControlFields, ButtonsAndResults) {
     ControlsUnderTest f;
     CheckButtonsAndResults(f, kRadioA, kRadioB, kCheck, kResult, kStatus);

@@ -3,13 +3,17 @@
 #include "kelvor/fields/number_texts.h"
 #include "kelvor/fields/step_counter.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace kelvor {
 namespace {
 
 constexpr std::size_t kLongNumberChars = 19;
 constexpr std::size_t kChoiceChars = 9;
+// A list's whole text is read into the 40-byte buffer of the text variants.
+constexpr std::size_t kItemChars = 38;
 
 }  // namespace
 
@@ -37,6 +41,19 @@ int Fields::ReadChoice(int id, std::span<const ListChoice> choices, int fallback
             if (same) return choice.value;
         }
     }
+    SetText(id, fallbackText);
+    return fallback;
+}
+
+int Fields::ReadItem(int id, std::span<const ListItem> items, int fallback, const char *fallbackText) {
+    const std::string text = Text(id, kItemChars);
+    const auto same = [&text](const char *item) {
+        return std::equal(text.begin(), text.end(), item, item + std::strlen(item), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        });
+    };
+    for (const ListItem &item : items)
+        if (same(item.text)) return item.value;
     SetText(id, fallbackText);
     return fallback;
 }

@@ -29,6 +29,12 @@ struct ListChoice {
     bool exactCase = false;
 };
 
+// A choice of a drop-down list read by its whole text, in either case.
+struct ListItem {
+    const char *text;
+    int value;
+};
+
 class Fields {
 public:
     virtual ~Fields() = default;
@@ -68,6 +74,9 @@ public:
     // The choice whose letter begins the list's text (at most nine characters are read). Any other
     // text, an empty one included, gives `fallback` and has `fallbackText` written back.
     int ReadChoice(int id, std::span<const ListChoice> choices, int fallback, const char *fallbackText);
+    // The choice whose text is the whole of the list's text in either case (at most 38 characters
+    // are read). Any other text gives `fallback` and has `fallbackText` written back.
+    int ReadItem(int id, std::span<const ListItem> items, int fallback, const char *fallbackText);
 };
 
 // The most characters a number is read from at each width.

@@ -37,6 +37,11 @@ TEST(TextFields, ListLettersInTheirOwnCase) {
     testing::CheckCaseExactChoices(f, 121);
 }
 
+TEST(TextFields, ListItemsByTheirWholeText) {
+    TextsUnderTest f;
+    testing::CheckItemsByTheirWholeText(f, 147);
+}
+
 TEST(TextFields, ButtonsAndResults) {
     TextsUnderTest f;
     testing::CheckButtonsAndResults(f, 110, 111, 112, 139, 132);

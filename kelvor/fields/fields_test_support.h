@@ -166,6 +166,35 @@ inline void CheckCaseExactChoices(FieldsUnderTest &f, int id) {
     }
 }
 
+// A list read by its whole text in either case: a text that is only the start of an item, or has a
+// blank more, is none of them, so the default is taken and its text written back.
+inline void CheckItemsByTheirWholeText(FieldsUnderTest &f, int id) {
+    enum { kRaw, kNormal, kNegBin };
+    const ListItem fits[] = {{"Raw", kRaw}, {"Normal", kNormal}, {"Neg Bin", kNegBin}};
+    f.Press().SetItems(id, {"Raw", "Normal", "Neg Bin"}, 0);
+    struct Case {
+        const char *typed;
+        int choice;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Normal", kNormal, "Normal"},
+        {"NORMAL", kNormal, "NORMAL"},
+        {"neg bin", kNegBin, "neg bin"},
+        {"Neg Bin", kNegBin, "Neg Bin"},
+        {"N", kRaw, "Raw"},
+        {"Norm", kRaw, "Raw"},
+        {"Normal ", kRaw, "Raw"},
+        {"NegBin", kRaw, "Raw"},
+        {"", kRaw, "Raw"},
+    };
+    for (const Case &c : cases) {
+        f.Type(id, c.typed);
+        EXPECT_EQ(f.Press().ReadItem(id, fits, kRaw, "Raw"), c.choice) << '"' << c.typed << '"';
+        EXPECT_EQ(f.Shown(id), c.shown) << '"' << c.typed << '"';
+    }
+}
+
 // Buttons: setting one changes only that one; a result or status field shows what was written.
 inline void CheckButtonsAndResults(FieldsUnderTest &f, int radioA, int radioB, int check, int result, int status) {
     Fields &press = f.Press();

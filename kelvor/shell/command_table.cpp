@@ -4,6 +4,7 @@
 
 #include "kelvor/distributions/continuous_dialogs.h"
 #include "kelvor/distributions/discrete_dialogs.h"
+#include "kelvor/fit/pvgoodfitdlg.h"
 #include "kelvor/power/power_dialogs.h"
 #include "kelvor/power/pvfennickdlg.h"
 #include "kelvor/power/pvfetpowdlg.h"
@@ -61,7 +62,7 @@ constexpr DialogCommand commands[] = {
     {1042, 4200, Open<PVptest_dlgDlg>},
     {1043, 3100, Open<PVfetwDlg>},
     {1044, 3400, nullptr},  // PVwilcox2xktestDlg
-    {1045, 4600, nullptr},  // PVgoodfitDlg
+    {1045, 4600, Open<PVgoodfitDlg>},
     {1046, 4700, Open<PVrxctableDlg>},
     {1048, 2800, Open<PVaboutDlg>},
 };
