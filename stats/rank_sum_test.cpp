@@ -53,7 +53,7 @@ TEST(RankSum, AVarianceThatIsNotPositiveGivesZero) {
         {"an empty alternative row", {2, 3}, {0, 0}},
         {"an empty table", {0, 0}, {0, 0}},
         // A total of 1 leaves the tie correction without a divisor.
-        {"fractional counts summing to 1", {0.25f, 0.25f}, {0.25f, 0.25f}},
+        {"fractional counts summing to 1", {0.5f, 0.0f}, {0.0f, 0.5f}},
         {"a total of 1 in one category", {0.5f}, {0.5f}},
     };
     for (const Case &c : cases) {

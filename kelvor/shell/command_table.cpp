@@ -60,7 +60,7 @@ constexpr DialogCommand commands[] = {
     {1041, 4100, nullptr},  // PVexactp1_dlgDlg
     {1042, 4200, Open<PVptest_dlgDlg>},
     {1043, 3100, nullptr},  // PVfetwDlg
-    {1044, 3400, nullptr},  // PVwilcox2xktestDlg
+    {1044, 3400, Open<PVwilcox2xktestDlg>},
     {1045, 4600, nullptr},  // PVgoodfitDlg
     {1046, 4700, nullptr},  // PVrxctableDlg
     {1048, 2800, Open<PVaboutDlg>},
