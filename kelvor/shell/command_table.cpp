@@ -49,7 +49,7 @@ constexpr DialogCommand commands[] = {
     {1030, 3200, Open<PVfennickDlg>},
     {1031, 2300, Open<PVmarrickp1p2Dlg>},
     {1032, 3000, Open<PVfetpowDlg>},
-    {1033, 3300, nullptr},  // PVwilcoxpDlg
+    {1033, 3300, Open<PVwilcoxpDlg>},
     {1034, 4400, Open<PVwestmeanDlg>},
     {1035, 4500, Open<PVwestpropDlg>},
     {1036, 2400, Open<PVztest1_dlgDlg>},

@@ -33,6 +33,20 @@ struct MenuDialog {
 };
 
 const MenuDialog kMenuDialogs[] = {
+    {1033,
+     3300,
+     "Power Function for Wilcoxon Rank Sum in 2xK Tables",
+     184,
+     186,
+     "1026",
+     {{183, {"Two", "Left", "Right"}}},
+     {{171, "500"},
+      {180, "500"},
+      {181, "3"},
+      {182, "0.05"},
+      {187, "Input number of columns, probs, n's, and numbers of tables to generate."}},
+     {{181, "2"}, {101, "1"}, {102, "0"}, {111, "0"}, {112, "1"}, {151, "5"}, {161, "5"}},
+     {{121, "  1.0000"}, {131, "  1.0000"}, {141, "  1.0000"}, {187, "Ready to evaluate the next table"}}},
     {1044,
      3400,
      "Wilcoxon 2xk Test",
