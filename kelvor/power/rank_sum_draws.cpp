@@ -21,10 +21,12 @@ void cumprobs(std::span<float> p) {
 std::optional<int> drawcategory(Fields &fields, std::span<const float> cum) {
     if (!fields.Step(steps::RankSumDraws())) return std::nullopt;
     const float u = static_cast<float>(platform::crt_rand() / static_cast<double>(platform::kCrtRandMax));
+    // The running sums before the last rise, so the first category at or above u is the number of
+    // them below u; counted without a branch per category, as the draws make those unforeseeable.
     const std::size_t last = cum.size() - 1;
-    std::size_t i = 0;
-    while (i < last && !(cum[i] >= u)) ++i;
-    return static_cast<int>(i);
+    std::size_t below = 0;
+    for (std::size_t i = 0; i < last; ++i) below += cum[i] < u;
+    return static_cast<int>(below);
 }
 
 std::optional<double> simtable(Fields &fields,
