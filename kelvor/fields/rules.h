@@ -10,8 +10,9 @@ namespace kelvor {
 class Range {
 public:
     static constexpr Range Any() { return {}; }
-    static constexpr Range AtLeast(double low) { return {End::Closed, low, End::None, 0.0}; }  // low <= x
-    static constexpr Range Above(double low) { return {End::Open, low, End::None, 0.0}; }      // low < x
+    static constexpr Range AtLeast(double low) { return {End::Closed, low, End::None, 0.0}; }   // low <= x
+    static constexpr Range Above(double low) { return {End::Open, low, End::None, 0.0}; }       // low < x
+    static constexpr Range AtMost(double high) { return {End::None, 0.0, End::Closed, high}; }  // x <= high
     static constexpr Range Closed(double low, double high) { return {End::Closed, low, End::Closed, high}; }
     static constexpr Range HalfOpen(double low, double high) { return {End::Closed, low, End::Open, high}; }
     static constexpr Range Open(double low, double high) { return {End::Open, low, End::Open, high}; }

@@ -5,6 +5,7 @@
 #include "kelvor/power/pvmarrickp1p2dlg.h"
 #include "kelvor/power/pvwestmeandlg.h"
 #include "kelvor/power/pvwestpropdlg.h"
+#include "kelvor/power/pvwilcoxpdlg.h"
 
 namespace kelvor {
 

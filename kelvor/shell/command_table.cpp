@@ -50,7 +50,7 @@ constexpr DialogCommand commands[] = {
     {1030, 3200, Open<PVfennickDlg>},
     {1031, 2300, Open<PVmarrickp1p2Dlg>},
     {1032, 3000, Open<PVfetpowDlg>},
-    {1033, 3300, nullptr},  // PVwilcoxpDlg
+    {1033, 3300, Open<PVwilcoxpDlg>},
     {1034, 4400, Open<PVwestmeanDlg>},
     {1035, 4500, Open<PVwestpropDlg>},
     {1036, 2400, Open<PVztest1_dlgDlg>},
@@ -61,7 +61,7 @@ constexpr DialogCommand commands[] = {
     {1041, 4100, nullptr},  // PVexactp1_dlgDlg
     {1042, 4200, Open<PVptest_dlgDlg>},
     {1043, 3100, Open<PVfetwDlg>},
-    {1044, 3400, nullptr},  // PVwilcox2xktestDlg
+    {1044, 3400, Open<PVwilcox2xktestDlg>},
     {1045, 4600, Open<PVgoodfitDlg>},
     {1046, 4700, Open<PVrxctableDlg>},
     {1048, 2800, Open<PVaboutDlg>},

@@ -13,5 +13,6 @@ using PVptest_dlgDlg = TestDialogOf<forms::kTwoProportions>;
 using PVptest1_dlgDlg = TestDialogOf<forms::kOneProportion>;
 using PVfetwDlg = TestDialogOf<forms::kFisherExact>;
 using PVrxctableDlg = TestDialogOf<forms::kContingencyTable>;
+using PVwilcox2xktestDlg = TestDialogOf<forms::kRankSum2xk>;
 
 }  // namespace kelvor

@@ -10,6 +10,7 @@ extern const TestForm kTwoSampleT;      // 2600, PVttest_dlgDlg
 extern const TestForm kTwoSampleZ;      // 2700, PVztest_dlgDlg
 extern const TestForm kTwoProportions;  // 4200, PVptest_dlgDlg
 extern const TestForm kOneProportion;   // 4300, PVptest1_dlgDlg
+extern const TestForm kRankSum2xk;      // 3400, PVwilcox2xktestDlg
 
 // The contingency tables.
 extern const TestForm kFisherExact;       // 3100, PVfetwDlg

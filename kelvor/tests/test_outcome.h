@@ -3,7 +3,7 @@
 // the observed statistic, and how a test dialog writes its numbers.
 #include "kelvor/fields/fields.h"
 #include "kelvor/fields/inputs.h"
-#include "kelvor/tests/sides.h"
+#include "kelvor/fields/sides.h"
 
 #include <cmath>
 #include <optional>

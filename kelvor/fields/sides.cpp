@@ -1,4 +1,4 @@
-#include "kelvor/tests/sides.h"
+#include "kelvor/fields/sides.h"
 
 namespace kelvor {
 namespace {

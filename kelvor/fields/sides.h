@@ -1,7 +1,8 @@
 #pragma once
-// The sides of a test as the test dialogs read them from their sides list, by the first character
-// of its text: "L" or "l" the left (lower) tail, "R" or "r" the right (upper) tail, and any other
-// text, an empty one included, two-sided, for which "Two" is written back into the list.
+// The sides of a test as the test dialogs and the rank-sum dialogs read them from their sides
+// list, by the first character of its text: "L" or "l" the left (lower) tail, "R" or "r" the
+// right (upper) tail, and any other text, an empty one included, two-sided, for which "Two" is
+// written back into the list.
 #include "kelvor/fields/fields.h"
 
 #include <string>
