@@ -28,10 +28,13 @@ struct FamilyCommands {
 
 enum class ObjectKind { Edit, ComboBox, CheckBox, RadioButton };
 
-// One child-control object: edits with text length 81, combo boxes with 80.
+// One child-control object. An edit takes no more characters than a press reads from it, so what
+// the field shows is what is computed; a text the program writes into it is shown whole. Combo
+// boxes have the text length 80.
 struct ControlObject {
     ObjectKind kind;
     int id;
+    Width reads = Width::Nine;  // edits: the width a press reads the field at
 };
 
 class ProblemDialog : public platform::PVDialog {

@@ -31,6 +31,10 @@ public:
 
     // Edits and combo boxes: replaces the text as typing would (the typing limit holds).
     void SetText(int id, const QString &text);
+    // Edits: key presses, one per character, at the cursor (the end after SetText).
+    void Type(int id, const QString &text);
+    // Edits: `text` on the clipboard, then the paste key (Ctrl+V) at the cursor.
+    void Paste(int id, const QString &text);
     QString Text(int id) const;
     // Clicks a push button, check box or radio button.
     void Press(int id);
