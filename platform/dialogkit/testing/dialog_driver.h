@@ -51,7 +51,7 @@ public:
     void CloseBySystem();
 
     QString Caption() const;
-    QString HelpLine() const;  // the dialog's help line as shown now
+    QString HelpLine() const;  // the help line of the focused control, whole (the dialog may show it cut)
     QWidget *Window() const;
 
     bool IsOpen() const;     // the window is there and shown
