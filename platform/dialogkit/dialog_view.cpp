@@ -1,5 +1,6 @@
 #include "platform/dialogkit/dialog_view.h"
 
+#include "platform/dialogkit/dialog_accessibility.h"
 #include "platform/dialogkit/dialog_builder.h"
 #include "platform/dialogkit/dialog_units.h"
 #include "platform/dialogkit/help_line_label.h"
@@ -32,6 +33,7 @@ Qt::WindowFlags FlagsFor(std::uint32_t style) {
 
 DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &resource, ControlDefinitions definitions)
     : QWidget(owner, FlagsFor(resource.style)), dialog_(&dialog), definitions_(std::move(definitions)) {
+    InstallDialogAccessibility();
     setObjectName(QStringLiteral("pvView"));
     setWindowTitle(QString::fromUtf8(resource.caption));
     QFont face = font();
@@ -46,6 +48,9 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
         if (c.id != -1)
             if (auto line = HelpLineFor(definitions_, c.id))
                 helpLines_[c.id] = QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size()));
+    // A screen reader reads a control's help line as its description.
+    for (const auto &[id, line] : helpLines_)
+        if (QWidget *control = FindControl(*this, id)) control->setAccessibleDescription(line);
 
     QSize client(DialogUnitsToPixelsX(resource.rect.cx), DialogUnitsToPixelsY(resource.rect.cy));
     if (!helpLines_.empty()) {
