@@ -1,6 +1,7 @@
 #include "kelvor/dialogbase/problem_dialog.h"
 
 #include "kelvor/dialogbase/control_fields.h"
+#include "kelvor/help/help_book.h"
 #include "kelvor/resources/dialog_resources.h"
 #include "platform/framework/check_box.h"
 #include "platform/framework/combo_box.h"
@@ -79,6 +80,7 @@ void ProblemDialog::CmGo() {
 void ProblemDialog::CmQuit() { CloseView(1); }
 
 void ProblemDialog::CmHelp() {
+    help::InstallHelp();
     platform::WinHelp(GetHandle(), kHelpFile, platform::HelpCommand::Context, commands_.helpContext);
 }
 

@@ -183,9 +183,13 @@ TEST_F(NormalDialogTest, HelpOpensItsTopic) {
     DialogDriver d = Open();
     d.Press(107);
     ASSERT_NE(platform::HelpViewer(), nullptr);
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->file, "dist.hlp");
+    EXPECT_EQ(shown->context, 1013u);
+    EXPECT_TRUE(shown->found);
     const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-    EXPECT_NE(text.find("1013"), std::string::npos) << text;
+    EXPECT_NE(text.find("N( mean, std dev)"), std::string::npos) << text;
 }
 
 TEST_F(NormalDialogTest, ShowsTheHelpLineOfTheFocusedControl) {
