@@ -49,14 +49,28 @@ std::string FieldLine(const FieldHelp &field) {
     return line + ".";
 }
 
-std::string ExampleLine(const DialogHelp &dialog, const WorkedExample &example) {
-    std::string line = "Example: type ";
-    for (std::size_t i = 0; i < example.typed.size(); ++i) {
-        if (i > 0) line += i + 1 == example.typed.size() ? " and " : ", ";
-        line += Trimmed(example.typed[i].text) + " in " + LabelOf(dialog, example.typed[i].id);
+// "a, b and c"
+std::string Listed(const std::vector<std::string> &parts) {
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) list += i + 1 == parts.size() ? " and " : ", ";
+        list += parts[i];
     }
-    return line + ", then press " + dialog.button + ": " + LabelOf(dialog, example.shown.id) + " shows " +
-           Trimmed(example.shown.text) + ". That is, " + example.reading;
+    return list;
+}
+
+std::string ExampleLine(const DialogHelp &dialog, const WorkedExample &example) {
+    std::vector<std::string> steps;
+    for (const FieldText &button : example.pressed) steps.push_back("click " + std::string(button.text));
+    for (const FieldText &item : example.chosen)
+        steps.push_back("pick " + std::string(item.text) + " in " + LabelOf(dialog, item.id));
+    std::vector<std::string> typed;
+    for (const FieldText &t : example.typed) typed.push_back(Trimmed(t.text) + " in " + LabelOf(dialog, t.id));
+    if (!typed.empty()) steps.push_back("type " + Listed(typed));
+    std::string line = "Example: " + Listed(steps);
+    return line + (steps.empty() ? "press " : ", then press ") + dialog.button + ": " +
+           LabelOf(dialog, example.shown.id) + " shows " + Trimmed(example.shown.text) + ". That is, " +
+           example.reading;
 }
 
 // The dialogs of a topic, as the menu items that open them.

@@ -45,6 +45,8 @@ TEST(HelpBook, EveryTopicIsSound) {
                 EXPECT_GT(typed.id, last);
                 last = typed.id;
             }
+            for (const FieldText &item : dialog.example->chosen)
+                EXPECT_NE(std::ranges::find(dialog.fields, item.id, &FieldHelp::id), dialog.fields.end()) << item.id;
             const auto result = std::ranges::find(dialog.fields, dialog.example->shown.id, &FieldHelp::id);
             ASSERT_NE(result, dialog.fields.end());
             EXPECT_EQ(result->accepts, nullptr) << "example reads input " << result->id;
@@ -99,6 +101,33 @@ TEST(HelpBook, ATopicPageSaysWhatEachFieldTakesAndWorksAnExample) {
     ASSERT_FALSE(page.blocks.empty());
     EXPECT_EQ(page.blocks.back().kind, Kind::Link);
     EXPECT_EQ(page.blocks.back().topic, 0u);  // back to the contents
+}
+
+// An example may click buttons and pick list items before it types.
+TEST(HelpBook, AnExampleSaysWhatToClickPickAndType) {
+    const HelpTopic topic = {
+        .context = 9999,
+        .menu = "Power",
+        .title = "Power",
+        .about = "",
+        .dialogs = {{.command = 9999,
+                     .templateId = 9999,
+                     .menuItem = "Item",
+                     .caption = "caption",
+                     .computes = "",
+                     .fields = {{103, "alpha", "the level", "between 0 and 1"},
+                                {115, "Sides", "the sides", "Two, Left or Right"},
+                                {104, "N", "the group size"}},
+                     .example =
+                         WorkedExample{{{103, "0.05"}}, {104, "  17"}, "17 per group.", {{111, "N"}}, {{115, "Left"}}},
+                     .button = "G"}},
+        .failures = {},
+    };
+    const platform::HelpPage page = TopicPage(topic);
+    EXPECT_TRUE(HasBlock(page,
+                         Kind::Paragraph,
+                         "Example: click N, pick Left in Sides and type 0.05 in alpha, then press G: N shows 17. "
+                         "That is, 17 per group."));
 }
 
 TEST(HelpBook, InstalledAsTheFileTheDialogsAskFor) {

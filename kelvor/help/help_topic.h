@@ -25,11 +25,15 @@ struct FieldText {
     const char *text;
 };
 
-// One press worked through: the texts typed, in field order, and what the result field then shows.
+// One press worked through: the texts typed, in field order, and what the result field then shows;
+// before typing, the buttons clicked (radio buttons, check boxes: id and text as read) and the
+// items picked in drop-down lists (id and item text).
 struct WorkedExample {
     std::vector<FieldText> typed;
     FieldText shown;
     const char *reading;  // the result in words
+    std::vector<FieldText> pressed = {};
+    std::vector<FieldText> chosen = {};
 };
 
 struct DialogHelp {

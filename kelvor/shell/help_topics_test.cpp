@@ -137,22 +137,29 @@ TEST_F(HelpTopics, EachEntryAgreesWithItsDialog) {
         EXPECT_EQ(e.dialog->menuItem, MenuItemText(e.row->command));
         const auto d = Open(e.row->command);
         ASSERT_NE(d, nullptr);
-        // Every edit of the template is described, by the label a sighted user reads beside it.
-        std::set<int> edits;
-        for (const platform::ControlTemplate &c : resource->controls)
-            if (c.kind == ControlKind::Edit || c.kind == ControlKind::Result) edits.insert(c.id);
+        // Each field is described by the label a sighted user reads beside it (a cell of a grid by
+        // its row's heading, which may stand for the row), and every edit that is no grid cell is.
+        const auto nameOf = [&](int id) {
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(d->Control(id));
+            return control != nullptr ? control->text(QAccessible::Name).toStdString() : std::string();
+        };
         std::set<int> described;
         for (const help::FieldHelp &field : e.dialog->fields) {
             described.insert(field.id);
-            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(d->Control(field.id));
-            ASSERT_NE(control, nullptr) << field.id;
-            EXPECT_EQ(control->text(QAccessible::Name).toStdString(), field.label) << field.id;
+            const std::string name = nameOf(field.id);
+            EXPECT_TRUE(name == field.label || name.rfind(std::string(field.label) + ", ", 0) == 0)
+                << field.id << ": " << name << " / " << field.label;
             const bool input = std::ranges::any_of(resource->controls, [&](const platform::ControlTemplate &c) {
                 return c.id == field.id && c.kind == ControlKind::Edit;
             });
             EXPECT_EQ(field.accepts != nullptr, input) << field.id;
         }
-        EXPECT_EQ(described, edits);
+        for (const platform::ControlTemplate &c : resource->controls) {
+            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::Result;
+            if (field && nameOf(c.id).find(", ") == std::string::npos) {
+                EXPECT_TRUE(described.count(c.id)) << "field " << c.id << " (" << nameOf(c.id) << ") is not described";
+            }
+        }
         // The rule texts are the dialog's own, and so is what an empty field shows.
         if (const ContinuousForm *form = forms::FindForm(e.row->templateId)) {
             for (std::size_t i = 0; i < form->InputCount(); ++i) {
@@ -175,6 +182,18 @@ TEST_F(HelpTopics, EachWorkedExampleIsWhatItsDialogShows) {
         SCOPED_TRACE("template " + std::to_string(e.row->templateId));
         const auto d = Open(e.row->command);
         ASSERT_NE(d, nullptr);
+        QAccessible::setActive(true);
+        for (const help::FieldText &button : e.dialog->example->pressed) {
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(d->Control(button.id));
+            ASSERT_NE(control, nullptr) << button.id;
+            EXPECT_EQ(control->text(QAccessible::Name).toStdString(), button.text);
+            d->Press(button.id);
+        }
+        QAccessible::setActive(false);
+        for (const help::FieldText &item : e.dialog->example->chosen) {
+            ASSERT_TRUE(d->Items(item.id).contains(item.text)) << item.id << ": " << item.text;
+            d->SetText(item.id, item.text);
+        }
         for (const help::FieldText &typed : e.dialog->example->typed) {
             d->SetText(typed.id, "");
             d->Type(typed.id, typed.text);
