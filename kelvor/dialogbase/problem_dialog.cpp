@@ -1,6 +1,7 @@
 #include "kelvor/dialogbase/problem_dialog.h"
 
 #include "kelvor/dialogbase/control_fields.h"
+#include "kelvor/help/help_book.h"
 #include "kelvor/resources/dialog_resources.h"
 #include "platform/framework/check_box.h"
 #include "platform/framework/combo_box.h"
@@ -12,8 +13,10 @@
 namespace kelvor {
 namespace {
 
-constexpr unsigned kEditTextLength = 81;
 constexpr unsigned kComboTextLength = 80;
+
+// The text length counts the closing zero.
+unsigned EditTextLength(Width reads) { return static_cast<unsigned>(CharsOf(reads) + 1); }
 
 }  // namespace
 
@@ -33,7 +36,7 @@ ProblemDialog::~ProblemDialog() = default;
 void ProblemDialog::AddControls(const std::vector<ControlObject> &controls) {
     for (const ControlObject &c : controls) {
         switch (c.kind) {
-        case ObjectKind::Edit: new platform::TEdit(this, c.id, kEditTextLength); break;
+        case ObjectKind::Edit: new platform::TEdit(this, c.id, EditTextLength(c.reads)); break;
         case ObjectKind::ComboBox: new platform::TComboBox(this, c.id, kComboTextLength); break;
         case ObjectKind::CheckBox: new platform::TCheckBox(this, c.id); break;
         case ObjectKind::RadioButton: new platform::TRadioButton(this, c.id); break;
@@ -77,6 +80,7 @@ void ProblemDialog::CmGo() {
 void ProblemDialog::CmQuit() { CloseView(1); }
 
 void ProblemDialog::CmHelp() {
+    help::InstallHelp();
     platform::WinHelp(GetHandle(), kHelpFile, platform::HelpCommand::Context, commands_.helpContext);
 }
 

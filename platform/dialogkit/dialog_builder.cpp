@@ -1,5 +1,6 @@
 #include "platform/dialogkit/dialog_builder.h"
 
+#include "platform/dialogkit/accessible_names.h"
 #include "platform/dialogkit/dialog_units.h"
 #include "platform/framework/window.h"
 
@@ -257,6 +258,9 @@ void BuildControls(QWidget &window,
         made.emplace_back(&c, w);
     }
     GiveMnemonicsTheirControls(made);
+    const std::vector<std::string> names = AccessibleNames(resource.controls);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (!names[i].empty()) made[i].second->setAccessibleName(QString::fromUtf8(names[i]));
     // Automatic radio buttons: a click checks the button and unchecks the rest of its group.
     for (auto *radio : window.findChildren<QRadioButton *>()) {
         QObject::connect(radio, &QAbstractButton::clicked, &window, [radio, &window] {
