@@ -20,6 +20,15 @@ unsigned EditTextLength(Width reads) { return static_cast<unsigned>(CharsOf(read
 
 }  // namespace
 
+std::vector<ControlObject> ReadingAsInputs(std::span<const ControlObject> controls,
+                                           std::span<const NumberInput> inputs) {
+    std::vector<ControlObject> read(controls.begin(), controls.end());
+    for (ControlObject &c : read)
+        for (const NumberInput &input : inputs)
+            if (c.kind == ObjectKind::Edit && c.id == input.id) c.reads = input.width;
+    return read;
+}
+
 ProblemDialog::ProblemDialog(QWidget *parent,
                              int resourceId,
                              const FamilyCommands &commands,

@@ -9,9 +9,11 @@
 // is dropped, and once the dialog is closed or the program ends, its fields give nothing and take
 // nothing. A long run calls Fields::Step (step_counter.h) at its intervals and stops when it says so.
 #include "kelvor/fields/fields.h"
+#include "kelvor/fields/inputs.h"
 #include "kelvor/help/help_file_name.h"
 #include "platform/dialogkit/pv_dialog.h"
 
+#include <span>
 #include <vector>
 
 namespace kelvor {
@@ -37,6 +39,10 @@ struct ControlObject {
     int id;
     Width reads = Width::Nine;  // edits: the width a press reads the field at
 };
+
+// `controls` with each edit of a number input taking as many characters as that input is read at.
+std::vector<ControlObject> ReadingAsInputs(std::span<const ControlObject> controls,
+                                           std::span<const NumberInput> inputs);
 
 class ProblemDialog : public platform::PVDialog {
 public:

@@ -41,7 +41,9 @@ TEST(FieldWidths, EveryInputTakesNoMoreThanAPressReads) {
             d.SetText(c.id, "");
             d.Type(c.id, QString(kTyped, '1'));
             const auto held = static_cast<std::size_t>(d.Text(c.id).size());
-            if (const auto width = ContinuousReadWidth(row.templateId, c.id)) {
+            if (c.flags & platform::kDisabled) {
+                EXPECT_EQ(held, 0u) << "a disabled field takes nothing typed";
+            } else if (const auto width = ContinuousReadWidth(row.templateId, c.id)) {
                 EXPECT_EQ(held, *width);
             } else {
                 EXPECT_TRUE(held == CharsOf(Width::Nine) || held == CharsOf(Width::Nineteen)) << held;
