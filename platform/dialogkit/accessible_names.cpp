@@ -55,7 +55,8 @@ public:
     }
 
 private:
-    const DialogRect &Rect(std::size_t i) const { return controls_[i].rect; }
+    // Where the control is seen: a drop-down is beside what its closed box is beside.
+    DialogRect Rect(std::size_t i) const { return ShownRect(controls_[i]); }
 
     std::optional<std::size_t> LeftLabel(std::size_t field) const { return leftLabels_[field]; }
 

@@ -87,6 +87,24 @@ TEST(AccessibleNames, FieldsAndLabelsTakeTurnsInARow) {
     EXPECT_EQ(NamesById(controls), want);
 }
 
+// A drop-down's template height takes in its list, which is closed as the dialog opens: the list
+// is named by the label of the row its box stands in, and the rows its list would cover keep
+// their own names.
+TEST(AccessibleNames, ADropDownIsNamedOnTheRowOfItsClosedBox) {
+    const ControlTemplate controls[] = {
+        {103, K::Edit, 0, "", {44, 46, 40, 12}},
+        {106, K::ComboBox, 0, "", {124, 45, 38, 42}},
+        {107, K::Result, 0, "", {46, 80, 38, 12}},
+        {108, K::Result, 0, "", {144, 80, 38, 12}},
+        {-1, K::Label, 0, "N", {14, 48, 26, 8}},
+        {-1, K::Label, 0, "Sides", {90, 46, 32, 8}},
+        {-1, K::Label, 0, "Z test", {14, 82, 30, 8}},
+        {-1, K::Label, 0, "Std Error ", {108, 82, 34, 8}},
+    };
+    const std::map<int, std::string> want = {{103, "N"}, {106, "Sides"}, {107, "Z test"}, {108, "Std Error"}};
+    EXPECT_EQ(NamesById(controls), want);
+}
+
 // A grid with row labels and a caption above each column.
 TEST(AccessibleNames, GridCellsAreNamedByTheirRowAndColumnHeadings) {
     std::vector<ControlTemplate> controls;

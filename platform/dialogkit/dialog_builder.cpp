@@ -247,10 +247,7 @@ void BuildControls(QWidget &window,
         if (c.id != -1) w->setProperty(kControlIdProperty, c.id);
         w->setProperty(kControlKindProperty, static_cast<int>(c.kind));
         if (c.kind == ControlKind::RadioButton) w->setProperty(kRadioGroupProperty, group);
-        QRect r = DialogUnitsToPixels(c.rect);
-        if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboList)
-            r.setHeight(std::min(r.height(), DialogUnitsToPixelsY(12)));  // the list drops below
-        w->setGeometry(r);
+        w->setGeometry(DialogUnitsToPixels(ShownRect(c)));  // a drop-down's list drops below
         SetFocusPolicy(*w, c);
         if (Has(c, kDisabled)) w->setEnabled(false);
         ApplyDefinitions(*w, c, definitions);
