@@ -157,6 +157,12 @@ private:
 std::string ReadableText(const char *text) {
     std::string plain;
     for (const char *p = text != nullptr ? text : ""; *p != '\0'; ++p) {
+        if (*p == '\n' || *p == '\r') {  // a label of two lines reads as one
+            while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+            plain += ' ';
+            while (p[1] == ' ' || p[1] == '\n' || p[1] == '\r') ++p;
+            continue;
+        }
         if (*p == '&') {
             if (p[1] != '&') continue;
             ++p;

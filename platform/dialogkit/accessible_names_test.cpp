@@ -18,7 +18,7 @@ std::map<int, std::string> NamesById(std::span<const ControlTemplate> controls) 
     return byId;
 }
 
-TEST(ReadableText, DropsMnemonicMarkersAndATrailingColon) {
+TEST(ReadableText, DropsMnemonicMarkersAndATrailingColonAndJoinsLines) {
     const std::pair<const char *, const char *> cases[] = {
         {"&g", "g"},
         {"&Quit", "Quit"},
@@ -26,6 +26,8 @@ TEST(ReadableText, DropsMnemonicMarkersAndATrailingColon) {
         {"Status:", "Status"},
         {"Columns-K", "Columns-K"},
         {"Effect Size (w)", "Effect Size (w)"},
+        {"Power \n (1-beta)", "Power (1-beta)"},
+        {"TTest  1 Sample  ", "TTest  1 Sample"},
         {"", ""},
         {nullptr, ""},
     };
