@@ -49,7 +49,10 @@ TEST(HelpBook, EveryTopicIsSound) {
                 EXPECT_NE(std::ranges::find(dialog.fields, item.id, &FieldHelp::id), dialog.fields.end()) << item.id;
             const auto result = std::ranges::find(dialog.fields, dialog.example->shown.id, &FieldHelp::id);
             ASSERT_NE(result, dialog.fields.end());
-            EXPECT_EQ(result->accepts, nullptr) << "example reads input " << result->id;
+            EXPECT_TRUE(result->accepts == nullptr || result->alsoResult) << "example reads input " << result->id;
+            EXPECT_FALSE(std::ranges::any_of(dialog.example->typed, [&](const FieldText &t) {
+                return t.id == result->id;
+            })) << "example reads what it types";
         }
     }
     EXPECT_TRUE(std::ranges::is_sorted(Topics(), {}, &HelpTopic::context));

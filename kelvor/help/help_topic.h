@@ -18,6 +18,7 @@ struct FieldHelp {
     const char *accepts = nullptr;   // the values accepted, in words; null for a result
     const char *ruleText = nullptr;  // what the field shows for a value outside them; null: no rule
     bool ruleWhenEmpty = false;      // an empty field shows the rule too (its starting value breaks it)
+    bool alsoResult = false;         // an input that shows the result when the dialog solves for it
 };
 
 struct FieldText {

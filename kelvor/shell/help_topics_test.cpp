@@ -2,11 +2,13 @@
 // each dialog's entry agrees with the dialog (caption, menu item, labels, rules), and each worked
 // example is what the dialog shows and what R computes (tools/refdata/help_examples.R).
 #include "kelvor/distributions/continuous_press_inputs.h"
+#include "kelvor/distributions/discrete_forms.h"
 #include "kelvor/help/help_book.h"
 #include "kelvor/resources/dialog_resources.h"
 #include "kelvor/resources/menu_99.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/frame_test_support.h"
+#include "kelvor/tests/test_forms.h"
 #include "platform/dialogkit/accessible_names.h"
 #include "platform/dialogkit/dialog_template.h"
 #include "platform/dialogkit/testing/dialog_driver.h"
@@ -14,6 +16,7 @@
 #include "testsupport/reference_table.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +69,28 @@ std::vector<Entry> Entries() {
         entries.push_back(e);
     }
     return entries;
+}
+
+// The test dialog of a template, or null.
+const TestForm *TestFormOf(int templateId) {
+    for (const TestForm *form : {&forms::kOneSampleZ,
+                                 &forms::kOneSampleT,
+                                 &forms::kTwoSampleT,
+                                 &forms::kTwoSampleZ,
+                                 &forms::kTwoProportions,
+                                 &forms::kOneProportion})
+        if (form->templateId == templateId) return form;
+    return nullptr;
+}
+
+// Each input's help gives the text of its one rule, and says whether an empty field shows it.
+void ExpectRulesOf(const help::DialogHelp &dialog, std::span<const NumberInput> inputs) {
+    for (const NumberInput &input : inputs) {
+        const auto field = std::ranges::find(dialog.fields, input.id, &help::FieldHelp::id);
+        ASSERT_NE(field, dialog.fields.end()) << input.id;
+        EXPECT_STREQ(field->ruleText, input.rules[0].text) << field->id;
+        EXPECT_EQ(field->ruleWhenEmpty, !input.Accepts(input.start)) << field->id;
+    }
 }
 
 // The menu item of `command` as read: without its '&' and its key.
@@ -139,7 +164,11 @@ TEST_F(HelpTopics, EachEntryAgreesWithItsDialog) {
         ASSERT_NE(d, nullptr);
         // Each field is described by the label a sighted user reads beside it (a cell of a grid by
         // its row's heading, which may stand for the row), and every edit that is no grid cell is.
+        // Qt on Linux reads a drop-down by its text and its label through relations; the name the
+        // dialog gives a drop-down is its accessible name.
         const auto nameOf = [&](int id) {
+            if (const auto *list = qobject_cast<QComboBox *>(d->Control(id)))
+                return list->accessibleName().toStdString();
             QAccessibleInterface *control = QAccessible::queryAccessibleInterface(d->Control(id));
             return control != nullptr ? control->text(QAccessible::Name).toStdString() : std::string();
         };
@@ -149,8 +178,12 @@ TEST_F(HelpTopics, EachEntryAgreesWithItsDialog) {
             const std::string name = nameOf(field.id);
             EXPECT_TRUE(name == field.label || name.rfind(std::string(field.label) + ", ", 0) == 0)
                 << field.id << ": " << name << " / " << field.label;
+            // The inputs are the edits that take typing and the drop-down lists; a disabled edit takes
+            // nothing typed, the dialog writes its results there.
             const bool input = std::ranges::any_of(resource->controls, [&](const platform::ControlTemplate &c) {
-                return c.id == field.id && c.kind == ControlKind::Edit;
+                const bool typed = c.kind == ControlKind::Edit && (c.flags & platform::kDisabled) == 0;
+                const bool list = c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboList;
+                return c.id == field.id && (typed || list);
             });
             EXPECT_EQ(field.accepts != nullptr, input) << field.id;
         }
@@ -161,13 +194,22 @@ TEST_F(HelpTopics, EachEntryAgreesWithItsDialog) {
             }
         }
         // The rule texts are the dialog's own, and so is what an empty field shows.
-        if (const ContinuousForm *form = forms::FindForm(e.row->templateId)) {
+        if (const ContinuousForm *form = forms::FindForm(e.row->templateId))
+            ExpectRulesOf(*e.dialog, std::span(form->inputs.data(), form->InputCount()));
+        if (const TestForm *form = TestFormOf(e.row->templateId)) ExpectRulesOf(*e.dialog, form->inputs);
+        // A discrete field has several rules, some across fields: its text is one of them.
+        if (const DiscreteForm *form = forms::FindDiscreteForm(e.row->templateId)) {
             for (std::size_t i = 0; i < form->InputCount(); ++i) {
-                const auto field = std::ranges::find(e.dialog->fields, form->inputs[i].id, &help::FieldHelp::id);
+                const NumberInput &input = form->inputs[i];
+                const auto field = std::ranges::find(e.dialog->fields, input.id, &help::FieldHelp::id);
                 ASSERT_NE(field, e.dialog->fields.end());
-                const char *rule = form->inputs[i].rules[0].text;
-                EXPECT_STREQ(field->ruleText, rule) << field->id;
-                EXPECT_EQ(field->ruleWhenEmpty, !form->inputs[i].Accepts(form->inputs[i].start)) << field->id;
+                ASSERT_NE(field->ruleText, nullptr) << field->id;
+                std::set<std::string> rules;
+                for (const Rule &rule : input.rules)
+                    if (rule.text != nullptr) rules.insert(rule.text);
+                for (std::size_t r = 0; r < form->RulesAcross(); ++r)
+                    if (form->across[r].id == input.id) rules.insert(form->across[r].text);
+                EXPECT_TRUE(rules.count(field->ruleText)) << field->id << ": " << field->ruleText;
             }
         }
         d->Press(1);
@@ -219,8 +261,9 @@ TEST_F(HelpTopics, EachWorkedExampleAgreesWithR) {
         SCOPED_TRACE("template " + std::to_string(templateId));
         ASSERT_TRUE(examples.count(templateId)) << "R computed an example the help lacks";
         const help::WorkedExample &example = *examples.at(templateId)->example;
-        const char *columns[] = {"f1", "f2", "f3", "f4"};
-        for (std::size_t i = 0; i < 4; ++i)
+        const char *columns[] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
+        ASSERT_LE(example.typed.size(), std::size(columns));
+        for (std::size_t i = 0; i < std::size(columns); ++i)
             EXPECT_EQ(row.Text(columns[i]), i < example.typed.size() ? example.typed[i].text : "") << columns[i];
         if (!row.Text("shown").empty()) {
             EXPECT_EQ(row.Text("shown"), example.shown.text);
