@@ -57,8 +57,9 @@ const HelpTopic topic_1003 = {
                        "With P1 equal to P2 no N reaches any power: solving for N shows Overflow, and solving "
                        "for Power shows alpha. Where N is 2/d or less, the power shown is alpha too.",
                        "The normal quantiles are the library's rational approximation, good to about 0.00045: "
-                       "it moves N by up to about 0.07% of its value, which changes the rounded N only where "
-                       "the exact size lies that close to a half."},
+                       "at the usual alpha and power it moves a power by about 0.0002 or less and N by about "
+                       "0.1% of its value or less, which changes the rounded N only where the exact size lies "
+                       "that close to a half."},
              .button = "Go"},
         },
     .failures =
