@@ -28,6 +28,7 @@ public:
     }
     Fields &Press() override { return fields; }
     void Type(int id, const std::string &text) override { driver->SetText(id, QString::fromStdString(text)); }
+    std::size_t Holds(int id) override { return id == kInput ? 9 : id == kSecondInput ? 19 : std::string::npos; }
     std::string Shown(int id) override { return driver->Text(id).toStdString(); }
     bool ShownChecked(int id) override { return driver->IsChecked(id); }
     std::vector<std::string> ShownItems(int id) override {
@@ -48,7 +49,7 @@ TEST(ControlFields, ReadEditDoubleCountsErrorsAndMarksTheField) {
 
 TEST(ControlFields, NineteenCharacterReads) {
     ControlsUnderTest f;
-    CheckNineteenCharacterReads(f, kInput);
+    CheckNineteenCharacterReads(f, kSecondInput);
 }
 
 TEST(ControlFields, ShowDoubleWritesTheFixedFormat) {
@@ -76,10 +77,29 @@ TEST(ControlFields, ButtonsAndResults) {
     CheckButtonsAndResults(f, kRadioA, kRadioB, kCheck, kResult, kStatus);
 }
 
-TEST(ControlFields, EditTypingStopsAtEightyCharacters) {
+// An edit takes as many characters as a press reads from it, typed or pasted; what the program
+// writes is shown whole.
+TEST(ControlFields, AnEditTakesWhatAPressReads) {
     ControlsUnderTest f;
-    f.driver->SetText(kInput, QString(100, '7'));
-    EXPECT_EQ(f.driver->Text(kInput).size(), 80);
+    struct Case {
+        int id;
+        int holds;
+    };
+    for (const Case c : {Case{kInput, 9}, Case{kSecondInput, 19}}) {
+        f.driver->SetText(c.id, "");
+        f.driver->Type(c.id, QString(30, '7'));
+        EXPECT_EQ(f.driver->Text(c.id), QString(c.holds, '7')) << c.id;
+        f.driver->SetText(c.id, "");
+        f.driver->Paste(c.id, QString(30, '5'));
+        EXPECT_EQ(f.driver->Text(c.id), QString(c.holds, '5')) << c.id;
+    }
+    const std::string longText = "Enter rows, columns, alpha and cell frequencies";
+    for (int id : {kInput, kResult, kStatus}) {
+        f.fields.SetText(id, longText);
+        EXPECT_EQ(f.Shown(id), longText) << id;
+    }
+    f.driver->Type(kInput, "9");
+    EXPECT_EQ(f.Shown(kInput), longText);  // typing cannot lengthen it
 }
 
 // A drop-down list shows only its items: a text written back must be one of them.

@@ -9,8 +9,8 @@
 namespace kelvor::testing {
 
 enum ProbeIds {
-    kInput = 101,
-    kSecondInput = 102,
+    kInput = 101,        // read at nine characters
+    kSecondInput = 102,  // read at nineteen
     kResult = 103,
     kStatus = 104,
     kRadioA = 110,
@@ -57,7 +57,7 @@ public:
                         ProbeTemplate(),
                         commands,
                         {{ObjectKind::Edit, kInput},
-                         {ObjectKind::Edit, kSecondInput},
+                         {ObjectKind::Edit, kSecondInput, Width::Nineteen},
                          {ObjectKind::Edit, kResult},
                          {ObjectKind::Edit, kStatus},
                          {ObjectKind::RadioButton, kRadioA},

@@ -1,6 +1,7 @@
 #include "kelvor/dialogbase/problem_dialog.h"
 
 #include "kelvor/dialogbase/control_fields.h"
+#include "kelvor/help/help_book.h"
 #include "kelvor/resources/dialog_resources.h"
 #include "platform/framework/check_box.h"
 #include "platform/framework/combo_box.h"
@@ -12,10 +13,21 @@
 namespace kelvor {
 namespace {
 
-constexpr unsigned kEditTextLength = 81;
 constexpr unsigned kComboTextLength = 80;
 
+// The text length counts the closing zero.
+unsigned EditTextLength(Width reads) { return static_cast<unsigned>(CharsOf(reads) + 1); }
+
 }  // namespace
+
+std::vector<ControlObject> ReadingAsInputs(std::span<const ControlObject> controls,
+                                           std::span<const NumberInput> inputs) {
+    std::vector<ControlObject> read(controls.begin(), controls.end());
+    for (ControlObject &c : read)
+        for (const NumberInput &input : inputs)
+            if (c.kind == ObjectKind::Edit && c.id == input.id) c.reads = input.width;
+    return read;
+}
 
 ProblemDialog::ProblemDialog(QWidget *parent,
                              int resourceId,
@@ -33,7 +45,7 @@ ProblemDialog::~ProblemDialog() = default;
 void ProblemDialog::AddControls(const std::vector<ControlObject> &controls) {
     for (const ControlObject &c : controls) {
         switch (c.kind) {
-        case ObjectKind::Edit: new platform::TEdit(this, c.id, kEditTextLength); break;
+        case ObjectKind::Edit: new platform::TEdit(this, c.id, EditTextLength(c.reads)); break;
         case ObjectKind::ComboBox: new platform::TComboBox(this, c.id, kComboTextLength); break;
         case ObjectKind::CheckBox: new platform::TCheckBox(this, c.id); break;
         case ObjectKind::RadioButton: new platform::TRadioButton(this, c.id); break;
@@ -77,6 +89,7 @@ void ProblemDialog::CmGo() {
 void ProblemDialog::CmQuit() { CloseView(1); }
 
 void ProblemDialog::CmHelp() {
+    help::InstallHelp();
     platform::WinHelp(GetHandle(), kHelpFile, platform::HelpCommand::Context, commands_.helpContext);
 }
 

@@ -9,14 +9,17 @@
 // is dropped, and once the dialog is closed or the program ends, its fields give nothing and take
 // nothing. A long run calls Fields::Step (step_counter.h) at its intervals and stops when it says so.
 #include "kelvor/fields/fields.h"
+#include "kelvor/fields/inputs.h"
+#include "kelvor/help/help_file_name.h"
 #include "platform/dialogkit/pv_dialog.h"
 
+#include <span>
 #include <vector>
 
 namespace kelvor {
 
 // The help file every dialog's Help opens.
-inline constexpr const char *kHelpFile = "dist.hlp";
+inline constexpr const char *kHelpFile = help::kHelpFile;
 
 struct FamilyCommands {
     int compute = 0;                // the compute button; 0 for none (the About box)
@@ -28,11 +31,18 @@ struct FamilyCommands {
 
 enum class ObjectKind { Edit, ComboBox, CheckBox, RadioButton };
 
-// One child-control object: edits with text length 81, combo boxes with 80.
+// One child-control object. An edit takes no more characters than a press reads from it, so what
+// the field shows is what is computed; a text the program writes into it is shown whole. Combo
+// boxes have the text length 80.
 struct ControlObject {
     ObjectKind kind;
     int id;
+    Width reads = Width::Nine;  // edits: the width a press reads the field at
 };
+
+// `controls` with each edit of a number input taking as many characters as that input is read at.
+std::vector<ControlObject> ReadingAsInputs(std::span<const ControlObject> controls,
+                                           std::span<const NumberInput> inputs);
 
 class ProblemDialog : public platform::PVDialog {
 public:

@@ -50,9 +50,12 @@ TEST_F(ProblemDialogTest, HelpOpensTheDialogsTopicAndQuitCloses) {
     platform::DialogDriver d(*dialog);
     d.Press(kHelp);
     ASSERT_NE(platform::HelpViewer(), nullptr);
-    const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-    EXPECT_NE(text.find("topic 1099 "), std::string::npos) << text;
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->file, "dist.hlp");
+    EXPECT_EQ(shown->command, platform::HelpCommand::Context);
+    EXPECT_EQ(shown->context, kProbeHelpContext);
+    EXPECT_FALSE(shown->found);  // the help file has no topic of that number
     d.Press(1);
     EXPECT_FALSE(d.IsOpen());
     platform::RunDeferredDeletions();

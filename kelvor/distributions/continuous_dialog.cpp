@@ -8,7 +8,8 @@ namespace {
 // The inputs, then the result field, which has the highest id of the dialog's edits.
 std::vector<ControlObject> EditsOf(const ContinuousForm &form) {
     std::vector<ControlObject> edits;
-    for (std::size_t i = 0; i < form.InputCount(); ++i) edits.push_back({ObjectKind::Edit, form.inputs[i].id});
+    for (std::size_t i = 0; i < form.InputCount(); ++i)
+        edits.push_back({ObjectKind::Edit, form.inputs[i].id, form.inputs[i].width});
     edits.push_back({ObjectKind::Edit, form.resultId});
     return edits;
 }

@@ -29,6 +29,11 @@ public:
         return kind_ == Kind::Texts ? PressTexts(form, texts) : PressDialog(form, texts);
     }
 
+    // What an input field holds of `typed`: a dialog's edit takes no more than a press reads.
+    std::string Holds(const NumberInput &input, const std::string &typed) const {
+        return kind_ == Kind::Texts ? typed : typed.substr(0, CharsOf(input.width));
+    }
+
 private:
     static FieldTexts PressTexts(const ContinuousForm &form, const FieldTexts &texts) {
         TextFields fields(texts);

@@ -142,7 +142,8 @@ const Press kExamples[] = {
     {3500, {"1.2", "2", "3"}, "Error", {{101, "0<=p<=1"}}},
 };
 
-// Every field is read as at most nine characters and must hold one whole number.
+// Every field is read as at most nine characters and must hold one whole number; a dialog's edit
+// takes no more than nine.
 const Press kReading[] = {
     {2900, {"0.0000001e5"}, "0.5"},        // read as 1e-7, not 0.01
     {400, {"2", "1.0000000e1"}, "0.852"},  // read as df 1, not 10
@@ -181,7 +182,9 @@ protected:
         for (std::size_t i = 0; i < p.typed.size(); ++i) {
             const int id = form->inputs[i].id;
             const auto replaced = p.shown.find(id);
-            EXPECT_EQ(after.at(id), replaced != p.shown.end() ? replaced->second : p.typed[i]) << "field " << id;
+            EXPECT_EQ(after.at(id),
+                      replaced != p.shown.end() ? replaced->second : harness_.Holds(form->inputs[i], p.typed[i]))
+                << "field " << id;
         }
     }
 

@@ -8,7 +8,8 @@ namespace {
 // The inputs, then the two results: the edits in ascending id order.
 std::vector<ControlObject> EditsOf(const DiscreteForm &form) {
     std::vector<ControlObject> edits;
-    for (std::size_t i = 0; i < form.InputCount(); ++i) edits.push_back({ObjectKind::Edit, form.inputs[i].id});
+    for (std::size_t i = 0; i < form.InputCount(); ++i)
+        edits.push_back({ObjectKind::Edit, form.inputs[i].id, form.inputs[i].width});
     edits.push_back({ObjectKind::Edit, form.probability.id});
     edits.push_back({ObjectKind::Edit, form.distribution.id});
     return edits;

@@ -102,6 +102,23 @@ TEST_F(NormalDialogTest, BadInputMarksItsFieldAndTheResult) {
     }
 }
 
+// A field takes the nine characters a press reads, typed or pasted, so what it shows is what is
+// computed: 5.0000e-10 cannot stand in x as such (it would be read as 5.0000e-1).
+TEST_F(NormalDialogTest, AFieldHoldsWhatAPressReads) {
+    DialogDriver d = Open();
+    d.Type(101, "5.0000e-10");
+    d.SetText(102, "0");
+    d.Paste(103, "1.0000e-9 ");
+    EXPECT_EQ(d.Text(101), "5.0000e-1");
+    EXPECT_EQ(d.Text(103), "1.0000e-9");
+    d.Press(105);
+    EXPECT_EQ(d.Text(104), "1");  // P(X < 0.5) with sd 1e-9
+    d.SetText(101, "");
+    d.Type(101, "5e-10");
+    d.Press(105);
+    EXPECT_EQ(d.Text(104), "0.691");  // R: pnorm(5e-10, 0, 1e-9) = 0.6915
+}
+
 TEST_F(NormalDialogTest, RepeatsAndRecoversAfterAnError) {
     DialogDriver d = Open();
     Type(d, "1.96", "0", "1");
@@ -166,9 +183,13 @@ TEST_F(NormalDialogTest, HelpOpensItsTopic) {
     DialogDriver d = Open();
     d.Press(107);
     ASSERT_NE(platform::HelpViewer(), nullptr);
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->file, "dist.hlp");
+    EXPECT_EQ(shown->context, 1013u);
+    EXPECT_TRUE(shown->found);
     const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-    EXPECT_NE(text.find("1013"), std::string::npos) << text;
+    EXPECT_NE(text.find("N( mean, std dev)"), std::string::npos) << text;
 }
 
 TEST_F(NormalDialogTest, ShowsTheHelpLineOfTheFocusedControl) {

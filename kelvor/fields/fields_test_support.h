@@ -20,6 +20,11 @@ public:
     virtual Fields &Press() = 0;
     // Types `text` into an edit or an editable combo box, as the user would.
     virtual void Type(int id, const std::string &text) = 0;
+    // How many typed characters the field keeps (a table of texts keeps them all).
+    virtual std::size_t Holds(int id) {
+        (void)id;
+        return std::string::npos;
+    }
     // What the field shows.
     virtual std::string Shown(int id) = 0;
     virtual bool ShownChecked(int id) = 0;
@@ -30,8 +35,11 @@ struct ReadCase {
     const char *typed;
     int errors;
     double value;       // when errors is 0
-    const char *shown;  // the field afterwards
+    const char *shown;  // the field afterwards, where it keeps every character typed
 };
+
+// What a field that keeps `holds` characters shows where one that keeps them all shows `shown`.
+inline std::string Held(const char *shown, std::size_t holds) { return std::string(shown).substr(0, holds); }
 
 // ReadEditDouble: at most nine characters, "Error" into a field that holds no number.
 inline const ReadCase kReadCases[] = {
@@ -40,7 +48,7 @@ inline const ReadCase kReadCases[] = {
     {" 1.5", 0, 1.5, " 1.5"},
     {"1.5 ", 1, 0, "Error"},
     {"2e3", 0, 2000, "2e3"},
-    {"1234567890", 0, 123456789, "1234567890"},  // only nine characters are read
+    {"1234567890", 0, 123456789, "1234567890"},  // only nine characters are read (and a dialog's edit takes no more)
     {"0.00000012345", 0, 1e-7, "0.00000012345"},
     {"1e999", 1, 0, "Error"},
     {"1,5", 1, 0, "Error"},
@@ -51,7 +59,7 @@ inline void CheckReadEditDouble(FieldsUnderTest &f, int id) {
         f.Type(id, c.typed);
         double value = -99.0;
         EXPECT_EQ(f.Press().ReadEditDouble(id, value), c.errors) << '"' << c.typed << '"';
-        EXPECT_EQ(f.Shown(id), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(f.Shown(id), Held(c.shown, f.Holds(id))) << '"' << c.typed << '"';
         if (c.errors == 0) {
             EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
         } else {
@@ -77,7 +85,7 @@ inline void CheckNineteenCharacterReads(FieldsUnderTest &f, int id) {
         f.Type(id, c.typed);
         double value = -99.0;
         EXPECT_EQ(f.Press().ReadNumber(id, Width::Nineteen, value), c.errors) << '"' << c.typed << '"';
-        EXPECT_EQ(f.Shown(id), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(f.Shown(id), Held(c.shown, f.Holds(id))) << '"' << c.typed << '"';
         EXPECT_EQ(value, c.errors == 0 ? c.value : -99.0) << '"' << c.typed << '"';
     }
 }

@@ -1,10 +1,12 @@
 #include "kelvor/power/power_forms.h"
 
+#include "kelvor/power/power_reads.h"
 #include "ormund.h"
 
 namespace kelvor::forms {
 
 using namespace power_ids;
+using power::NumberEdit;
 
 namespace {
 
@@ -14,16 +16,15 @@ constexpr unsigned long kZPowerHelp = 1014;
 constexpr const char *kTFailure = "ERR: range";
 constexpr const char *kZFailure = "Overflow";
 
-constexpr ControlObject Edit(int id) { return {ObjectKind::Edit, id}; }
 constexpr ControlObject Radio(int id) { return {ObjectKind::RadioButton, id}; }
 
 // The edits first, then the radio buttons, the sides from 2-sided back to Left.
 constexpr std::array<ControlObject, kPowerControlCount> kEditsFirst = {
-    Edit(kAlpha),
-    Edit(kPower),
-    Edit(kN),
-    Edit(kStdDev),
-    Edit(kDifference),
+    NumberEdit(kAlpha),
+    NumberEdit(kPower),
+    NumberEdit(kN),
+    NumberEdit(kStdDev),
+    NumberEdit(kDifference),
     Radio(kTwoSided),
     Radio(kRight),
     Radio(kLeft),
@@ -47,11 +48,11 @@ const PowerForm kOneSampleTPower = {
      Radio(kRight),
      Radio(kSolvePower),
      Radio(kSolveN),
-     Edit(kAlpha),
-     Edit(kPower),
-     Edit(kN),
-     Edit(kStdDev),
-     Edit(kDifference)},
+     NumberEdit(kAlpha),
+     NumberEdit(kPower),
+     NumberEdit(kN),
+     NumberEdit(kStdDev),
+     NumberEdit(kDifference)},
 };
 
 const PowerForm kOneSampleZPower = {2100, 1.0, Power_z, Nsamps_z, kZFailure, kZPowerHelp, kEditsFirst};

@@ -4,7 +4,7 @@ namespace kelvor::power {
 
 int ConvertInOrder(Fields &fields, std::initializer_list<NumberToConvert> numbers) {
     for (const NumberToConvert &number : numbers)
-        if (fields.ReadNumber(number.id, Width::Nineteen, number.value) != 0) return number.id;
+        if (fields.ReadNumber(number.id, kReadWidth, number.value) != 0) return number.id;
     return 0;
 }
 

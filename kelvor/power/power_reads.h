@@ -2,12 +2,19 @@
 // How the power and sample-size dialogs read their numbers: each field as at most nineteen
 // characters converted as a whole, in a fixed order, the first that is not a number ending the
 // conversions; the range tests of the values; and the texts they show for what they refuse.
+#include "kelvor/dialogbase/problem_dialog.h"
 #include "kelvor/fields/fields.h"
 #include "kelvor/fields/rules.h"
 
 #include <initializer_list>
 
 namespace kelvor::power {
+
+// The width every number field of these dialogs is read at.
+inline constexpr Width kReadWidth = Width::Nineteen;
+
+// A number field's control object: it takes as many characters as a press reads from it.
+constexpr ControlObject NumberEdit(int id) { return {ObjectKind::Edit, id, kReadWidth}; }
 
 // An unreadable or out-of-range input.
 inline constexpr const char *kInputError = "ERR: input";

@@ -1,5 +1,7 @@
 #include "kelvor/power/pvmarrickp1p2dlg.h"
 
+#include "kelvor/power/power_reads.h"
+
 namespace kelvor {
 
 using namespace proportions_ids;
@@ -8,11 +10,11 @@ PVmarrickp1p2Dlg::PVmarrickp1p2Dlg(QWidget *parent, int resId, platform::TModule
     : ProblemDialog(parent,
                     resId,
                     {kGo, kHelp, kTwoProportionsHelp},
-                    {{ObjectKind::Edit, kP1},
-                     {ObjectKind::Edit, kP2},
-                     {ObjectKind::Edit, kAlpha},
-                     {ObjectKind::Edit, kN},
-                     {ObjectKind::Edit, kPower},
+                    {power::NumberEdit(kP1),
+                     power::NumberEdit(kP2),
+                     power::NumberEdit(kAlpha),
+                     power::NumberEdit(kN),
+                     power::NumberEdit(kPower),
                      {ObjectKind::RadioButton, kSolveN},
                      {ObjectKind::RadioButton, kSolvePower}},
                     module) {}

@@ -85,9 +85,11 @@ TEST_P(DiscreteMenu, HelpOpensTopic1005) {
     platform::DialogDriver d(*dialog);
     d.Press(125);
     ASSERT_NE(platform::HelpViewer(), nullptr);
-    const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-    EXPECT_NE(text.find("topic 1005 "), std::string::npos) << text;
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->file, "dist.hlp");
+    EXPECT_EQ(shown->context, 1005u);
+    EXPECT_TRUE(shown->found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Discrete, DiscreteMenu, ::testing::ValuesIn(kMenuDialogs), [](const auto &info) {

@@ -75,9 +75,11 @@ TEST_P(PowerMenu, HelpOpensTheDialogsTopic) {
     platform::DialogDriver d(*dialog);
     d.Press(m.help);
     ASSERT_NE(platform::HelpViewer(), nullptr);
-    const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string("topic ") + m.helpContext + " "), std::string::npos) << text;
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->file, "dist.hlp");
+    EXPECT_EQ(std::to_string(shown->context), m.helpContext);
+    EXPECT_TRUE(shown->found);
 }
 
 // Two dialogs of one kind keep their own inputs and results.

@@ -1,5 +1,6 @@
 #include "kelvor/shell/sdi_frame.h"
 
+#include "kelvor/help/help_book.h"
 #include "kelvor/shell/command_table.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/event_handler.h"
@@ -39,7 +40,8 @@ void SDIFrame::CmOpenDialog(int command) {
 }
 
 void SDIFrame::CmHelpContents() {
-    platform::WinHelp(this, "dist.hlp", platform::HelpCommand::Contents, static_cast<unsigned long>(-1));
+    help::InstallHelp();
+    platform::WinHelp(this, help::kHelpFile, platform::HelpCommand::Contents, static_cast<unsigned long>(-1));
 }
 
 }  // namespace kelvor

@@ -102,7 +102,11 @@ TEST(TApp, HelpContentsOpensTheHelpWindowAndTheEndClosesIt) {
                 QWidget *viewer = platform::HelpViewer();
                 ASSERT_NE(viewer, nullptr);
                 EXPECT_EQ(viewer->windowTitle(), "Quantara Help");
-                EXPECT_NE(platform::HelpViewerText().find("dist.hlp"), std::string::npos);
+                const auto shown = platform::HelpViewerShows();
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_EQ(shown->file, "dist.hlp");
+                EXPECT_EQ(shown->command, platform::HelpCommand::Contents);
+                EXPECT_TRUE(shown->found);
                 main.close();
             });
         });

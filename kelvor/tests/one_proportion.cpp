@@ -148,6 +148,7 @@ const TestForm kOneProportion = {
     .templateId = 4300,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };

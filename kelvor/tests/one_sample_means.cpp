@@ -97,6 +97,7 @@ const TestForm kOneSampleZ = {
     .templateId = 2400,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = [](Fields &fields) { Press(fields, Distribution::Normal); },
 };
@@ -105,6 +106,7 @@ const TestForm kOneSampleT = {
     .templateId = 2500,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = [](Fields &fields) { Press(fields, Distribution::T); },
 };

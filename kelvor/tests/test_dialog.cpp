@@ -1,15 +1,9 @@
 #include "kelvor/tests/test_dialog.h"
 
-#include <vector>
-
 namespace kelvor {
 
 TestDialog::TestDialog(QWidget *parent, int resourceId, const TestForm &form, platform::TModule *module)
-    : ProblemDialog(parent,
-                    resourceId,
-                    form.commands,
-                    std::vector<ControlObject>(form.controls.begin(), form.controls.end()),
-                    module),
+    : ProblemDialog(parent, resourceId, form.commands, ReadingAsInputs(form.controls, form.inputs), module),
       form_(form) {}
 
 }  // namespace kelvor

@@ -158,9 +158,11 @@ TEST_F(TestDialogs, HelpOpensTheirTopic) {
         DialogDriver d = Open(*o.form);
         d.Press(o.help);
         ASSERT_NE(platform::HelpViewer(), nullptr);
-        const std::string text = platform::HelpViewerText();
-        EXPECT_NE(text.find("dist.hlp"), std::string::npos) << text;
-        EXPECT_NE(text.find(std::string("topic ") + o.topic + " "), std::string::npos) << o.caption << ": " << text;
+        const auto shown = platform::HelpViewerShows();
+        ASSERT_TRUE(shown.has_value()) << o.caption;
+        EXPECT_EQ(shown->file, "dist.hlp") << o.caption;
+        EXPECT_EQ(std::to_string(shown->context), o.topic) << o.caption;
+        EXPECT_TRUE(shown->found) << o.caption;
     }
 }
 

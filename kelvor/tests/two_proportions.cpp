@@ -160,6 +160,7 @@ const TestForm kTwoProportions = {
     .templateId = 4200,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };

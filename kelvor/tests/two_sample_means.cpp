@@ -196,6 +196,7 @@ const TestForm kTwoSampleT = {
     .templateId = 2600,
     .commands = {kGo, kTHelp, kHelpContext},
     .controls = kTControls,
+    .inputs = kInputs,
     .setUp = SetUpT,
     .press = PressT,
 };
@@ -204,6 +205,7 @@ const TestForm kTwoSampleZ = {
     .templateId = 2700,
     .commands = {kGo, kZHelp, kHelpContext},
     .controls = kZControls,
+    .inputs = kInputs,
     .setUp = SetUpZ,
     .press = PressZ,
 };

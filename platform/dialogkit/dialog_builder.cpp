@@ -1,5 +1,6 @@
 #include "platform/dialogkit/dialog_builder.h"
 
+#include "platform/dialogkit/accessible_names.h"
 #include "platform/dialogkit/dialog_units.h"
 #include "platform/framework/window.h"
 
@@ -250,10 +251,7 @@ void BuildControls(QWidget &window,
         if (c.id != -1) w->setProperty(kControlIdProperty, c.id);
         w->setProperty(kControlKindProperty, static_cast<int>(c.kind));
         if (c.kind == ControlKind::RadioButton) w->setProperty(kRadioGroupProperty, group);
-        QRect r = DialogUnitsToPixels(c.rect);
-        if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboList)
-            r.setHeight(std::min(r.height(), DialogUnitsToPixelsY(12)));  // the list drops below
-        w->setGeometry(r);
+        w->setGeometry(DialogUnitsToPixels(ShownRect(c)));  // a drop-down's list drops below
         SetFocusPolicy(*w, c);
         if (Has(c, kDisabled)) w->setEnabled(false);
         ApplyDefinitions(*w, c, definitions);
@@ -261,6 +259,9 @@ void BuildControls(QWidget &window,
         made.emplace_back(&c, w);
     }
     GiveMnemonicsTheirControls(made);
+    const std::vector<std::string> names = AccessibleNames(resource.controls);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (!names[i].empty()) made[i].second->setAccessibleName(QString::fromUtf8(names[i]));
     // Automatic radio buttons: a click checks the button and unchecks the rest of its group.
     for (auto *radio : window.findChildren<QRadioButton *>()) {
         QObject::connect(radio, &QAbstractButton::clicked, &window, [radio, &window] {

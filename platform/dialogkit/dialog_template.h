@@ -55,6 +55,17 @@ struct DialogFont {
     int points = 0;
 };
 
+// A drop-down's template height takes in its list; closed, it shows this many units.
+inline constexpr int kClosedComboHeight = 12;
+
+// The rectangle a control takes in its dialog: a drop-down without its list.
+inline DialogRect ShownRect(const ControlTemplate &c) {
+    DialogRect r = c.rect;
+    if ((c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboList) && r.cy > kClosedComboHeight)
+        r.cy = kClosedComboHeight;
+    return r;
+}
+
 struct DialogResource {
     int id;
     const char *caption;  // UTF-8; empty for a dialog without a caption bar

@@ -1,14 +1,15 @@
 #include "platform/dialogkit/dialog_view.h"
 
+#include "platform/dialogkit/dialog_accessibility.h"
 #include "platform/dialogkit/dialog_builder.h"
 #include "platform/dialogkit/dialog_units.h"
+#include "platform/dialogkit/help_line_label.h"
 #include "platform/dialogkit/pv_dialog.h"
 #include "platform/framework/window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMainWindow>
 
 namespace platform {
@@ -32,6 +33,7 @@ Qt::WindowFlags FlagsFor(std::uint32_t style) {
 
 DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &resource, ControlDefinitions definitions)
     : QWidget(owner, FlagsFor(resource.style)), dialog_(&dialog), definitions_(std::move(definitions)) {
+    InstallDialogAccessibility();
     setObjectName(QStringLiteral("pvView"));
     setWindowTitle(QString::fromUtf8(resource.caption));
     QFont face = font();
@@ -48,14 +50,13 @@ DialogView::DialogView(QWidget *owner, PVDialog &dialog, const DialogResource &r
         if (c.id != -1)
             if (auto line = HelpLineFor(definitions_, c.id))
                 helpLines_[c.id] = QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size()));
+    // A screen reader reads a control's help line as its description.
+    for (const auto &[id, line] : helpLines_)
+        if (QWidget *control = FindControl(*this, id)) control->setAccessibleDescription(line);
 
     QSize client(DialogUnitsToPixelsX(resource.rect.cx), DialogUnitsToPixelsY(resource.rect.cy));
     if (!helpLines_.empty()) {
-        helpLine_ = new QLabel(this);
-        helpLine_->setObjectName(QStringLiteral("helpLine"));
-        helpLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        helpLine_->setTextFormat(Qt::PlainText);
-        helpLine_->setFocusPolicy(Qt::NoFocus);
+        helpLine_ = new HelpLineLabel(this);
         helpLine_->setGeometry(0, client.height(), client.width(), DialogUnitsToPixelsY(kHelpLineUnits));
         client.rheight() += DialogUnitsToPixelsY(kHelpLineUnits);
     }
@@ -85,7 +86,7 @@ DialogView::~DialogView() {
     if (dialog_ != nullptr) dialog_->WindowGone();
 }
 
-QString DialogView::HelpLine() const { return helpLine_ != nullptr ? helpLine_->text() : QString(); }
+QString DialogView::HelpLine() const { return helpLine_ != nullptr ? helpLine_->Line() : QString(); }
 
 QWidget *DialogView::FirstTabStop() const {
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -98,7 +99,7 @@ QWidget *DialogView::FirstTabStop() const {
 void DialogView::ShowHelpFor(QWidget *focused) {
     if (helpLine_ == nullptr) return;
     const auto it = helpLines_.find(ControlIdOf(focused));
-    helpLine_->setText(it != helpLines_.end() ? it->second : QString());
+    helpLine_->SetLine(it != helpLines_.end() ? it->second : QString());
 }
 
 bool DialogView::DialogKey(int key) {

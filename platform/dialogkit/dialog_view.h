@@ -9,10 +9,9 @@
 #include <map>
 #include <string>
 
-class QLabel;
-
 namespace platform {
 
+class HelpLineLabel;
 class PVDialog;
 struct DialogResource;
 
@@ -25,6 +24,7 @@ public:
     // The dialog object is going: the window no longer reports to it.
     void Detach() { dialog_ = nullptr; }
 
+    // The help line of the focused control as written (the foot of the dialog may show it cut).
     QString HelpLine() const;
     // The first control that takes the focus with Tab, or null.
     QWidget *FirstTabStop() const;
@@ -41,7 +41,7 @@ private:
     PVDialog *dialog_;
     ControlDefinitions definitions_;
     std::map<int, QString> helpLines_;
-    QLabel *helpLine_ = nullptr;
+    HelpLineLabel *helpLine_ = nullptr;
 };
 
 }  // namespace platform

@@ -3,8 +3,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
+
+// The line's own limit is never below its text: a line holding more than its limit would take
+// any insertion whole.
+void HoldAtMost(QLineEdit &line, int typingLimit) {
+    line.setMaxLength(std::max(typingLimit, static_cast<int>(line.text().size())));
+}
 
 QString TextOf(const QWidget *w) {
     if (auto *line = qobject_cast<const QLineEdit *>(w)) return line->text();
@@ -18,13 +26,19 @@ TEdit::TEdit(TWindow *parent, int resourceId, unsigned textLength, TModule *modu
     : TControl(parent, resourceId, module), textLength_(textLength) {}
 
 void TEdit::Bound(QWidget &control) {
-    if (auto *line = qobject_cast<QLineEdit *>(&control); line != nullptr && textLength_ > 1)
-        line->setMaxLength(static_cast<int>(textLength_ - 1));
+    auto *line = qobject_cast<QLineEdit *>(&control);
+    if (line == nullptr || textLength_ <= 1) return;
+    const int limit = static_cast<int>(textLength_ - 1);
+    HoldAtMost(*line, limit);
+    // After the user's change the limit closes in again on what is left.
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, limit] { HoldAtMost(*line, limit); });
 }
 
 void TEdit::SetText(const char *text) {
     const QString value = FromProgramText(text != nullptr ? text : "");
     if (auto *line = qobject_cast<QLineEdit *>(GetHandle())) {
+        // Room for the whole text first, or setting it would cut it at the limit.
+        if (textLength_ > 1) line->setMaxLength(std::max(static_cast<int>(textLength_ - 1), int(value.size())));
         line->setText(value);
         line->setCursorPosition(0);
     } else if (auto *block = qobject_cast<QPlainTextEdit *>(GetHandle())) {

@@ -1,6 +1,7 @@
 #pragma once
 // An edit control object. The text length counts the closing zero, so a length of 81
-// lets the user type at most 80 characters.
+// lets the user type at most 80 characters. The limit is the user's: typing and pasting stop
+// there, while a text the program writes is shown whole (the user can then only shorten it).
 #include "platform/framework/control.h"
 
 namespace platform {

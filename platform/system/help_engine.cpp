@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "platform/system/help_file.h"
 #include "platform/system/help_viewer.h"
 
 namespace platform {
@@ -10,12 +11,32 @@ namespace {
 
 QPointer<HelpViewerWindow> viewer;
 
-QString Describe(const std::string &file, HelpCommand cmd, unsigned long data) {
-    const QString name = QString::fromStdString(file);
-    const QString asked = cmd == HelpCommand::Contents
-                              ? QStringLiteral("Help was asked for the contents of \"%1\".").arg(name)
-                              : QStringLiteral("Help was asked for topic %1 of \"%2\".").arg(data).arg(name);
-    return asked + QStringLiteral("\n\nThe help file \"%1\" is not installed.").arg(name);
+std::string Quoted(const std::string &file) { return "\"" + file + "\""; }
+
+HelpPage NotInstalled(const std::string &file, HelpCommand cmd, unsigned long data) {
+    const std::string asked = cmd == HelpCommand::Contents
+                                  ? "Help was asked for the contents of " + Quoted(file) + "."
+                                  : "Help was asked for topic " + std::to_string(data) + " of " + Quoted(file) + ".";
+    return {file,
+            {{HelpBlock::Kind::Paragraph, asked},
+             {HelpBlock::Kind::Paragraph, "The help file " + Quoted(file) + " is not installed."}}};
+}
+
+HelpPage NoSuchTopic(const std::string &file, unsigned long data) {
+    return {
+        file,
+        {{HelpBlock::Kind::Paragraph,
+          "Help was asked for topic " + std::to_string(data) + " of " + Quoted(file) + ", which has no such topic."},
+         {HelpBlock::Kind::Link, "Contents", 0}}};
+}
+
+// The page to show, and whether the file has it.
+std::pair<HelpPage, bool> PageOf(const std::string &file, HelpCommand cmd, unsigned long data) {
+    const HelpFileContent *content = InstalledHelpFile(file);
+    if (content == nullptr) return {NotInstalled(file, cmd, data), false};
+    if (cmd == HelpCommand::Contents) return {content->contents(), true};
+    if (auto page = content->topic(data)) return {std::move(*page), true};
+    return {NoSuchTopic(file, data), false};
 }
 
 HelpViewerWindow &OpenViewer() {
@@ -38,8 +59,9 @@ bool WinHelp(QWidget *owner, const std::string &file, HelpCommand cmd, unsigned 
         return true;
     }
     if (!QCoreApplication::instance()) return false;
+    auto [page, found] = PageOf(file, cmd, data);
     HelpViewerWindow &v = OpenViewer();
-    v.ShowMessage(Describe(file, cmd, data));
+    v.ShowPage(page, {file, cmd, cmd == HelpCommand::Context ? data : 0, found});
     v.show();
     v.raise();
     v.activateWindow();
@@ -48,6 +70,11 @@ bool WinHelp(QWidget *owner, const std::string &file, HelpCommand cmd, unsigned 
 
 QWidget *HelpViewer() { return viewer && !viewer->Closed() ? viewer.data() : nullptr; }
 
-std::string HelpViewerText() { return viewer && !viewer->Closed() ? viewer->Message().toStdString() : std::string(); }
+std::string HelpViewerText() { return viewer && !viewer->Closed() ? viewer->Text().toStdString() : std::string(); }
+
+std::optional<HelpShown> HelpViewerShows() {
+    if (!viewer || viewer->Closed()) return std::nullopt;
+    return viewer->Shows();
+}
 
 }  // namespace platform

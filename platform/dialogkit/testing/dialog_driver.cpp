@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -15,13 +16,18 @@
 namespace platform {
 namespace {
 
+void SendKeyTo(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text) {
+    if (target == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// A key to the focused control of `window` (the window itself when nothing has the focus).
 void SendKey(QWidget *window, int key) {
     if (window == nullptr) return;
-    QWidget *target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    SendKeyTo(window->focusWidget() != nullptr ? window->focusWidget() : window, key, Qt::NoModifier, QString());
 }
 
 }  // namespace
@@ -42,6 +48,17 @@ void DialogDriver::SetText(int id, const QString &text) {
     } else if (auto *block = qobject_cast<QPlainTextEdit *>(w)) {
         block->setPlainText(text);
     }
+}
+
+void DialogDriver::Type(int id, const QString &text) {
+    QWidget *w = Control(id);
+    // The key codes of the printable characters are their upper-case codes.
+    for (const QChar c : text) SendKeyTo(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+void DialogDriver::Paste(int id, const QString &text) {
+    QApplication::clipboard()->setText(text);
+    SendKeyTo(Control(id), Qt::Key_V, Qt::ControlModifier, QString());
 }
 
 QString DialogDriver::Text(int id) const {

@@ -31,6 +31,10 @@ public:
 
     // Edits and combo boxes: replaces the text as typing would (the typing limit holds).
     void SetText(int id, const QString &text);
+    // Edits: key presses, one per character, at the cursor (the end after SetText).
+    void Type(int id, const QString &text);
+    // Edits: `text` on the clipboard, then the paste key (Ctrl+V) at the cursor.
+    void Paste(int id, const QString &text);
     QString Text(int id) const;
     // Clicks a push button, check box or radio button.
     void Press(int id);
@@ -47,7 +51,7 @@ public:
     void CloseBySystem();
 
     QString Caption() const;
-    QString HelpLine() const;  // the dialog's help line as shown now
+    QString HelpLine() const;  // the help line of the focused control, whole (the dialog may show it cut)
     QWidget *Window() const;
 
     bool IsOpen() const;     // the window is there and shown
