@@ -1,7 +1,7 @@
 #include "console/sablet/exact_test.h"
 
 #include "console/sablet/logprob.h"
-#include "console/sablet/probability_ties.h"
+#include "stats/probability_ties.h"
 #include "console/sablet/sablet_io.h"
 
 namespace sablet {
@@ -148,7 +148,7 @@ float pvalue(const fourfold &t, int tail) {
         double h = hypgeomwide(x, t.r1, t.r2, t.c1, t.c2);
         if (x <= t.n11) left = left + h;
         if (x >= t.n11) right = right + h;
-        if (nomoreprobable(h, h0)) two = two + h;
+        if (stats::nomoreprobable(h, h0)) two = two + h;
     }
     if (tail == 0) return static_cast<float>(left);
     if (tail == 1) return static_cast<float>(right);

@@ -1,7 +1,7 @@
 // The log-binomial and hypergeometric terms and the tie rule, linked without the rest of sablet.
 #include "console/sablet/hypergeometric.h"
-#include "console/sablet/probability_ties.h"
 #include "console/sablet/refdata_test_support.h"
+#include "stats/probability_ties.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 using namespace sablet;
 using sablet::testing::readcsv;
 using sablet::testing::Row;
+using stats::kTieTolerance;
+using stats::nomoreprobable;
 
 namespace {
 
