@@ -11,5 +11,6 @@ using PVttest_dlgDlg = TestDialogOf<forms::kTwoSampleT>;
 using PVztest_dlgDlg = TestDialogOf<forms::kTwoSampleZ>;
 using PVptest_dlgDlg = TestDialogOf<forms::kTwoProportions>;
 using PVptest1_dlgDlg = TestDialogOf<forms::kOneProportion>;
+using PVexactp1_dlgDlg = TestDialogOf<forms::kExactOneProportion>;
 
 }  // namespace kelvor

@@ -11,4 +11,6 @@ extern const TestForm kTwoSampleZ;      // 2700, PVztest_dlgDlg
 extern const TestForm kTwoProportions;  // 4200, PVptest_dlgDlg
 extern const TestForm kOneProportion;   // 4300, PVptest1_dlgDlg
 
+extern const TestForm kExactOneProportion;  // 4100, PVexactp1_dlgDlg
+
 }  // namespace kelvor::forms
