@@ -29,11 +29,15 @@ struct Worst {
     }
 };
 
-TEST(ExactEngine, AgreesWithR) {
+// The rows of samples up to `upTo` (and above `above`).
+void CompareWithR(double above, double upTo) {
     Worst worst;
+    int rows = 0;
     for (const testsupport::ReferenceRow &row : testsupport::ReadReferenceTable("exact_proportion_engine.csv")) {
-        SCOPED_TRACE(row.Describe());
         const double n = row.Number("n"), alpha = row.Number("alpha");
+        if (n <= above || n > upTo) continue;
+        SCOPED_TRACE(row.Describe());
+        ++rows;
         TextFields fields;
         const exactp1 e(row.Number("x"),
                         n,
@@ -54,14 +58,64 @@ TEST(ExactEngine, AgreesWithR) {
         check("pval", e.pval);
         check("lci", e.lci);
         check("uci", e.uci);
-        if (row.Text("pval_lcv").empty()) continue;
+        if (row.Text("pval_lcv").empty()) continue;  // a p-value on alpha, or a sample too large for R's region
         EXPECT_EQ(e.PVALlcv, row.Number("pval_lcv"));
         EXPECT_EQ(e.PVALrcv, row.Number("pval_rcv"));
         check("pval_alpha", e.PVALalpha);
         check("pval_power", e.PVALpower);
     }
-    RecordProperty("worst", worst.row);
-    std::printf("worst %g at %s\n", worst.error, worst.row.c_str());
+    EXPECT_GT(rows, 40);
+    ::testing::Test::RecordProperty("worst", worst.row);
+}
+
+TEST(ExactEngine, AgreesWithRUpToTenThousandTrials) { CompareWithR(0.0, 1e4); }
+
+TEST(ExactEngine, AgreesWithRForLargeSamples) { CompareWithR(1e4, kMaxTrials); }
+
+// With any rule broken nothing is computed and the results keep their presets.
+TEST(ExactEngine, RefusesInputsOutsideItsRules) {
+    struct Input {
+        const char *what;
+        double x, n, p0, p1;
+        int sides;
+        double alpha, confcoef;
+    };
+    const Input refused[] = {
+        {"x above n", 12, 10, 0.5, 0.4, 2, 0.05, 0.95},
+        {"x not whole", 2.5, 10, 0.5, 0.4, 2, 0.05, 0.95},
+        {"x below 0", -1, 10, 0.5, 0.4, 2, 0.05, 0.95},
+        {"n 0", 0, 0, 0.5, 0.4, 2, 0.05, 0.95},
+        {"n not whole", 3, 10.5, 0.5, 0.4, 2, 0.05, 0.95},
+        {"n past the bound", 3, 1e16, 0.5, 0.4, 2, 0.05, 0.95},
+        {"p0 at 0", 3, 10, 0.0, 0.4, 2, 0.05, 0.95},
+        {"p1 at 1", 3, 10, 0.5, 1.0, 2, 0.05, 0.95},
+        {"alpha at 1", 3, 10, 0.5, 0.4, 2, 1.0, 0.5},
+        // 1 − alpha is 1 in double for an alpha below 2^-54: no confidence coefficient.
+        {"confcoef at 1", 3, 10, 0.5, 0.4, 2, 1e-17, 1.0 - 1e-17},
+        {"sides 3", 3, 10, 0.5, 0.4, 3, 0.05, 0.95},
+    };
+    for (const Input &in : refused) {
+        TextFields fields;
+        const exactp1 e(in.x, in.n, in.p0, in.p1, static_cast<std::int16_t>(in.sides), in.alpha, in.confcoef, fields);
+        EXPECT_GT(e.nerrors, 0) << in.what;
+        EXPECT_EQ(e.pval, 1.0) << in.what;
+        EXPECT_EQ(e.PVALrcv, in.n) << in.what;
+        EXPECT_EQ(e.UMPUpower, in.alpha) << in.what;
+        EXPECT_EQ(fields.Pumps(), 0) << in.what;
+    }
+    TextFields fields;
+    EXPECT_EQ(exactp1(10, kMaxTrials, 0.5, 0.4, 2, 0.05, 0.95, fields).nerrors, 0);
+}
+
+// A hypothesis far below 1e-15 is the one tested, not a floor in its place: one success in 10
+// trials at p0 1e-20 has a p-value of 1e-19, and the UMPU test rejects x = 1 outright.
+TEST(ExactEngine, TakesAHypothesisAsSmallAsTyped) {
+    TextFields fields;
+    const exactp1 e(1, 10, 1e-20, 0.5, 1, 0.05, 0.95, fields);
+    EXPECT_NEAR(e.pval / 1e-19, 1.0, 1e-9);
+    EXPECT_EQ(e.rcv, 0.0);
+    EXPECT_EQ(e.umputest, 1.0);
+    EXPECT_NEAR(e.testa2 / 0.05, 1.0, 1e-9);
 }
 
 }  // namespace

@@ -12,6 +12,20 @@ constexpr double kRoundingSlack = 1e-9;
 double Within01(double g) { return std::clamp(g, 0.0, 1.0); }
 bool NearlyWithin01(double g) { return -kRoundingSlack <= g && g <= 1.0 + kRoundingSlack; }
 
+// The size in [0, half] where `excess(size)` falls to 0, to neighbouring long doubles; excess falls
+// as the size grows.
+template <typename Excess>
+long double Bisect(long double half, Excess excess) {
+    if (excess(0.0L) <= 0.0L) return 0.0L;
+    long double low = 0.0L, high = half;
+    for (;;) {
+        const long double mid = low + (high - low) / 2.0L;
+        if (mid <= low || mid >= high) break;
+        (excess(mid) > 0.0L ? low : high) = mid;
+    }
+    return high;
+}
+
 }  // namespace
 
 bool gammaok(double g1, double g2) { return 0.0 <= g1 && g1 <= 1.0 && 0.0 <= g2 && g2 <= 1.0; }
@@ -28,20 +42,24 @@ Gammas umpusolve(const NullDistribution &null, double alpha, double c1, double c
 }
 
 UmpuTest umputwosided(const NullDistribution &null, double alpha) {
-    const long double a = alpha;
+    const long double a = alpha, half = a / 2.0L;
     const long double target = a * null.Trials() * null.Hypothesis();
-    const auto excess = [&](long double s) { return null.LeftPart(s).moment + null.RightPart(a - s).moment - target; };
-    long double low = 0.0L, high = a;
-    if (excess(low) <= 0.0L) {
-        high = low;
-    } else if (excess(high) < 0.0L) {
-        for (;;) {
-            const long double mid = low + (high - low) / 2.0L;
-            if (mid <= low || mid >= high) break;
-            (excess(mid) > 0.0L ? low : high) = mid;
-        }
+    // E[X phi] − alpha n p0 for a left part of size s and a right part of size m.
+    const auto excess = [&](long double s, long double m) {
+        return null.LeftPart(s).moment + null.RightPart(m).moment - target;
+    };
+    // The split is bisected as the size of the smaller part, which keeps its digits however small
+    // it is (at p0 1e-20 the right part is some 1e-20 of alpha). Parts of alpha/2 each give too
+    // small a moment when the left part is the larger one.
+    long double s, m;
+    if (excess(half, half) <= 0.0L) {
+        s = Bisect(half, [&](long double left) { return excess(left, a - left); });
+        m = a - s;
+    } else {
+        m = Bisect(half, [&](long double right) { return -excess(a - right, right); });
+        s = a - m;
     }
-    const NullDistribution::Part left = null.LeftPart(high), right = null.RightPart(a - high);
+    const NullDistribution::Part left = null.LeftPart(s), right = null.RightPart(m);
     if (left.c >= right.c) {
         // One count between the parts: whatever it takes to reach alpha.
         const double c = right.c;

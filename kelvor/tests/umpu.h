@@ -29,8 +29,8 @@ Gammas umpusolve(const NullDistribution &null, double alpha, double c1, double c
 // The two-sided test. A left part of size s and a right part of size alpha − s, each filled from
 // its end of the distribution, make a test of size alpha; its E[X phi] falls as s grows (the
 // left part gains counts nearer the centre, the right part loses its outermost ones), from at
-// least alpha n p0 at s = 0 to at most that at s = alpha. The s where it equals alpha n p0 is found
-// by bisection to the last digit; its critical pair is then solved exactly by umpusolve.
+// least alpha n p0 at s = 0 to at most that at s = alpha. The split where it equals alpha n p0 is
+// found by bisection to the last digit; its critical pair is then solved exactly by umpusolve.
 UmpuTest umputwosided(const NullDistribution &null, double alpha);
 
 }  // namespace kelvor

@@ -92,7 +92,7 @@ TEST(UmpuCritical, EachTestIsTheOneTheEnumerationFinds) {
 // engine's own terms: both to about the digits of the log-gamma terms.
 TEST(UmpuCritical, BothConditionsHoldUpToTheLargestSample) {
     const double samples[] = {1, 2, 7, 33, 250, 1001, 5e4, 1e6, kMaxTrials};
-    const double hypotheses[] = {1e-9, 1e-4, 0.03, 0.5, 0.77, 0.9999999};
+    const double hypotheses[] = {1e-20, 1e-9, 1e-4, 0.03, 0.5, 0.77, 0.9999999};
     const double levels[] = {1e-12, 1e-3, 0.05, 0.5, 0.9999999};
     for (double n : samples)
         for (double p0 : hypotheses)
