@@ -23,7 +23,7 @@ public:
     double Above(double k) const;
 
     // One tail of a randomised test: every count beyond c rejected, c itself with probability
-    // gamma in [0, 1); its size and its share of E[X phi].
+    // gamma in [0, 1]; and the tail's share of E[X phi].
     struct Part {
         double c;
         double gamma;
