@@ -150,7 +150,7 @@ float pvalue(const fourfold &t, int tail) {
         double h = hypgeomwide(x, t.r1, t.r2, t.c1, t.c2);
         if (x <= t.n11) left = left + h;
         if (x >= t.n11) right = right + h;
-        if (nomoreprobable(h, h0)) two = two + h;
+        if (stats::nomoreprobable(h, h0)) two = two + h;
     }
     if (tail == 0) return static_cast<float>(left);
     if (tail == 1) return static_cast<float>(right);

@@ -58,7 +58,7 @@ constexpr DialogCommand commands[] = {
     {1038, 2700, Open<PVztest_dlgDlg>},
     {1039, 2600, Open<PVttest_dlgDlg>},
     {1040, 4300, Open<PVptest1_dlgDlg>},
-    {1041, 4100, nullptr},  // PVexactp1_dlgDlg
+    {1041, 4100, Open<PVexactp1_dlgDlg>},
     {1042, 4200, Open<PVptest_dlgDlg>},
     {1043, 3100, Open<PVfetwDlg>},
     {1044, 3400, Open<PVwilcox2xktestDlg>},

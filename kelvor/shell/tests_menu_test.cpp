@@ -1,4 +1,4 @@
-// The six dialogs of the menu Tests that are built, as their commands open them: the template
+// The dialogs of the menu Tests that are built, as their commands open them: the template
 // and caption of each, owned by the main window, computing after a reopen.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ const MenuDialog kMenuDialogs[] = {
     {1038, &forms::kTwoSampleZ, "Z Test and Power"},
     {1039, &forms::kTwoSampleT, "T Test and Power"},
     {1040, &forms::kOneProportion, "One Sample Z-Test on P"},
+    {1041, &forms::kExactOneProportion, "Exact Tests for 1 Sample Proportion"},
     {1042, &forms::kTwoProportions, "Z Test and Power for P1,P2"},
 };
 
@@ -52,6 +53,8 @@ TEST_P(TestsMenu, OpensOnItsTemplateAndRefusesEmptyInputsAfterAReopen) {
         d.Press(m.form->commands.compute);
         if (m.form == &forms::kTwoProportions)
             EXPECT_EQ(d.Text(136), "Input more data. Input Error");
+        else if (m.form == &forms::kExactOneProportion)
+            EXPECT_EQ(d.Text(138), "There was an input error");
         else
             EXPECT_EQ(d.Text(110), "Error");
         d.Press(1);

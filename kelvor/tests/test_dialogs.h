@@ -14,5 +14,6 @@ using PVptest1_dlgDlg = TestDialogOf<forms::kOneProportion>;
 using PVfetwDlg = TestDialogOf<forms::kFisherExact>;
 using PVrxctableDlg = TestDialogOf<forms::kContingencyTable>;
 using PVwilcox2xktestDlg = TestDialogOf<forms::kRankSum2xk>;
+using PVexactp1_dlgDlg = TestDialogOf<forms::kExactOneProportion>;
 
 }  // namespace kelvor

@@ -1,4 +1,4 @@
-// The six test dialogs as a user meets them: what set-up shows, which fields take typing, the
+// The test dialogs as a user meets them: what set-up shows, which fields take typing, the
 // lists, the help topic and help lines, Enter, and two dialogs at once.
 #include "kelvor/tests/test_dialogs.h"
 
@@ -109,6 +109,15 @@ const Opening kOpenings[] = {
      {101, 103, 104, 106, 114, 116},
      117,
      "1023"},
+    {&forms::kExactOneProportion,
+     "Exact Tests for 1 Sample Proportion",
+     {{101, ""}, {102, ""}, {103, "0.5"}, {104, "0.4"}, {105, "0.05"}, {106, "Two"}, {138, "Input Data"}, {145, ""}},
+     106,
+     kInOrder,
+     {162, 108, 110, 109, 142, 136, 137, 138, 139, 140, 143, 144, 145},
+     {101, 102, 103, 104, 105},
+     114,
+     "1007"},
 };
 
 class TestDialogs : public ::testing::Test {

@@ -16,4 +16,6 @@ extern const TestForm kRankSum2xk;      // 3400, PVwilcox2xktestDlg
 extern const TestForm kFisherExact;       // 3100, PVfetwDlg
 extern const TestForm kContingencyTable;  // 4700, PVrxctableDlg
 
+extern const TestForm kExactOneProportion;  // 4100, PVexactp1_dlgDlg
+
 }  // namespace kelvor::forms
