@@ -164,13 +164,15 @@ TEST_F(HelpTopics, EachEntryAgreesWithItsDialog) {
         ASSERT_NE(d, nullptr);
         // Each field is described by the label a sighted user reads beside it (a cell of a grid by
         // its row's heading, which may stand for the row), and every edit that is no grid cell is.
-        // Qt on Linux reads a drop-down by its text and its label through relations; the name the
-        // dialog gives a drop-down is its accessible name.
+        // Qt on Linux reads a drop-down by its text and its label through its label relation.
         const auto nameOf = [&](int id) {
-            if (const auto *list = qobject_cast<QComboBox *>(d->Control(id)))
-                return list->accessibleName().toStdString();
             QAccessibleInterface *control = QAccessible::queryAccessibleInterface(d->Control(id));
-            return control != nullptr ? control->text(QAccessible::Name).toStdString() : std::string();
+            if (control == nullptr) return std::string();
+            if (qobject_cast<QComboBox *>(d->Control(id)) != nullptr) {
+                const auto labels = control->relations(QAccessible::Label);
+                return labels.isEmpty() ? std::string() : labels.front().first->text(QAccessible::Name).toStdString();
+            }
+            return control->text(QAccessible::Name).toStdString();
         };
         std::set<int> described;
         for (const help::FieldHelp &field : e.dialog->fields) {

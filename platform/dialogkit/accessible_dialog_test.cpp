@@ -8,6 +8,7 @@
 #include "platform/framework/deferred_delete.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -107,6 +108,22 @@ TEST_F(AccessibleDialog, EachControlHasTheNameASightedUserReads) {
         EXPECT_EQ(bool(control->state().readOnly), c.readOnly);
     }
     EXPECT_EQ(Of(401)->text(QAccessible::Description), "Reference distribution probability row");
+}
+
+// Qt on Linux gives a drop-down list's current text as its name; the label beside it reaches the
+// screen reader as the list's label relation, and names the label itself.
+TEST_F(AccessibleDialog, ADropDownIsLabelledByTheLabelBesideIt) {
+    auto *combo = qobject_cast<QComboBox *>(driver_->Control(420));
+    ASSERT_NE(combo, nullptr);
+    combo->addItems({"Two", "Left", "Right"});
+    QAccessibleInterface *list = Of(420);
+    ASSERT_NE(list, nullptr);
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->role(), QAccessible::StaticText);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Sides");
+    // The row label of several cells labels none of them alone.
+    EXPECT_TRUE(Of(401)->relations(QAccessible::Label).isEmpty());
 }
 
 }  // namespace

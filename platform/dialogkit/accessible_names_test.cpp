@@ -155,5 +155,99 @@ TEST(AccessibleNames, GridCellsWithoutHeadingsAreNamedByTheirPlace) {
     EXPECT_EQ(names.at(302), "O(x), column 3");
 }
 
+// A label reads for the field right of it, not for one further along its row behind another
+// field: fields apart with room between them are a form, not a grid. Two fields under one
+// heading are both named by it; a status line under the form, with no label of its own, is the
+// status line, not the row label or heading that happens to stand above it.
+TEST(AccessibleNames, AFieldBehindAnotherIsNotNamedByTheRowLabelBeforeBoth) {
+    const ControlTemplate controls[] = {
+        {109, K::Result, 0, "power", {136, 138, 38, 12}},
+        {136, K::Status, kMultiline, "Status Bar", {3, 177, 226, 20}},
+        {137, K::Result, 0, "lci", {188, 138, 38, 12}},
+        {138, K::Result, 0, "uci", {188, 156, 38, 12}},
+        {139, K::Result, 0, "delta", {136, 156, 38, 12}},
+        {-1, K::Label, 0, "P-value", {6, 156, 30, 8}},
+        {110, K::Result, 0, "pvalue", {38, 154, 38, 12}},
+        {-1, K::Label, 0, "Power for HA: p1-p2 !=,<,> c", {36, 140, 98, 8}},
+        {-1, K::Label, 0, "Delta", {112, 158, 22, 8}},
+        {-1, K::Label, 0, "Confidence Interval", {186, 119, 48, 16}},
+    };
+    const std::map<int, std::string> want = {
+        {109, "Power for HA: p1-p2 !=,<,> c"},
+        {136, "Status line"},
+        {137, "Confidence Interval"},
+        {138, "Confidence Interval"},
+        {139, "Delta"},
+        {110, "P-value"},
+    };
+    EXPECT_EQ(NamesById(controls), want);
+}
+
+// Fields side by side after a field of the row's own label, under a heading of theirs, are no
+// grid; a status line that shares the rows of the inputs left of it reads none of their labels.
+TEST(AccessibleNames, FieldsSideBySideWithoutARowLabelOfTheirOwnTakeTheirHeading) {
+    const ControlTemplate controls[] = {
+        {105, K::Edit, 0, "0.05alpha", {125, 29, 40, 12}},
+        {138, K::Status, kMultiline | kDisabled, "Status bar", {176, 8, 126, 72}},
+        {108, K::Result, 0, "alpha", {157, 126, 37, 12}},
+        {139, K::Result, 0, "lcv", {210, 127, 37, 12}},
+        {140, K::Result, 0, "ucv", {249, 127, 37, 12}},
+        {143, K::Result, 0, "testa1", {210, 163, 37, 12}},
+        {144, K::Result, 0, "testa2", {249, 163, 37, 12}},
+        {137, K::Result, 0, "uci", {157, 163, 37, 12}},
+        {-1, K::Label, 0, "Alpha", {92, 30, 30, 10}},
+        {-1, K::Label, 0, "Upper 1-alpha confidence limit", {49, 162, 102, 12}},
+        {-1, K::Label, 0, "Critical Values", {209, 113, 79, 12}},
+        {-1, K::Label, 0, "Rejection values if x is on a critical value", {209, 144, 77, 15}},
+        {-1, K::Label, 0, "Actual Alpha", {109, 126, 41, 14}},
+    };
+    const std::map<int, std::string> want = {
+        {105, "Alpha"},
+        {138, "Status line"},
+        {108, "Actual Alpha"},
+        {139, "Critical Values"},
+        {140, "Critical Values"},
+        {143, "Rejection values if x is on a critical value"},
+        {144, "Rejection values if x is on a critical value"},
+        {137, "Upper 1-alpha confidence limit"},
+    };
+    EXPECT_EQ(NamesById(controls), want);
+}
+
+// Blocks of cells stacked without row labels are a grid by place; a heading over several of its
+// columns is no column caption.
+TEST(AccessibleNames, AHeadingOverSeveralColumnsIsNoColumnCaption) {
+    std::vector<ControlTemplate> controls = {
+        {-1, K::Label, 0, "Cell Frequencies", {10, 6, 64, 8}},
+        {-1, K::Label, 0, "Proportions", {102, 6, 50, 8}},
+    };
+    const int xs[] = {12, 38, 68, 102, 128};
+    const int ys[] = {18, 30, 44};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 5; ++j) controls.push_back({500 + 10 * i + j, K::Edit, 0, "", {xs[j], ys[i], 26, 12}});
+    const std::map<int, std::string> names = NamesById(controls);
+    EXPECT_EQ(names.at(500), "row 1, column 1");
+    EXPECT_EQ(names.at(501), "row 1, column 2");
+    EXPECT_EQ(names.at(503), "row 1, column 4");
+    EXPECT_EQ(names.at(524), "row 3, column 5");
+}
+
+// The label a screen reader hears with a field: one that names that field alone.
+TEST(NamingLabels, AreTheLabelsThatNameOneFieldAlone) {
+    const ControlTemplate controls[] = {
+        {-1, K::Label, 0, "Sides", {90, 46, 32, 8}},
+        {106, K::ComboBox, 0, "", {124, 45, 38, 42}},
+        {-1, K::Label, 0, "Confidence Interval", {186, 119, 48, 16}},
+        {137, K::Result, 0, "", {188, 138, 38, 12}},
+        {138, K::Result, 0, "", {188, 156, 38, 12}},
+        {-1, K::Label, 0, "Ref", {4, 200, 24, 8}},
+        {101, K::Edit, 0, "", {30, 200, 24, 12}},
+        {102, K::Edit, 0, "", {54, 200, 24, 12}},
+        {150, K::Status, kMultiline, "", {3, 230, 226, 20}},
+    };
+    const std::vector<int> want = {-1, 0, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(NamingLabels(controls), want);
+}
+
 }  // namespace
 }  // namespace platform

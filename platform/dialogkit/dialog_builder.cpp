@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -226,6 +227,22 @@ void GiveMnemonicsTheirControls(const std::vector<std::pair<const ControlTemplat
     }
 }
 
+// A screen reader on Linux names a drop-down by its current text and hears its label through
+// the label's relation to it: each label that names one field alone becomes that field's label.
+// A label with a '&' keeps the control its key goes to.
+void TieLabelsToTheirFields(const std::vector<std::pair<const ControlTemplate *, QWidget *>> &made,
+                            const std::vector<int> &namingLabels) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (namingLabels[i] < 0) continue;
+        const auto &[labelTemplate, labelWidget] = made[static_cast<std::size_t>(namingLabels[i])];
+        auto *label = qobject_cast<QLabel *>(labelWidget);
+        if (label == nullptr || label->buddy() != nullptr ||
+            (labelTemplate->text != nullptr && std::strchr(labelTemplate->text, '&') != nullptr))
+            continue;
+        label->setBuddy(made[i].second);
+    }
+}
+
 }  // namespace
 
 // The old system face is a bold sans face; other faces are taken by name.
@@ -262,6 +279,7 @@ void BuildControls(QWidget &window,
     const std::vector<std::string> names = AccessibleNames(resource.controls);
     for (std::size_t i = 0; i < made.size(); ++i)
         if (!names[i].empty()) made[i].second->setAccessibleName(QString::fromUtf8(names[i]));
+    TieLabelsToTheirFields(made, NamingLabels(resource.controls));
     // Automatic radio buttons: a click checks the button and unchecks the rest of its group.
     for (auto *radio : window.findChildren<QRadioButton *>()) {
         QObject::connect(radio, &QAbstractButton::clicked, &window, [radio, &window] {

@@ -54,7 +54,9 @@ const HelpTopic topic_1023 = {
                         {108, "Std Error", "the pooled standard error se0"},
                         {110, "P-value", "the p-value"},
                         {109, "Power for HA: p1-p2 !=,<,> c", "the power against the observed difference"},
-                        {139, "Delta", "the difference p1 - p2 - c, after the correction"}},
+                        {139, "Delta", "the difference p1 - p2 - c, after the correction"},
+                        {137, "Confidence Interval", "the lower 1 - alpha confidence limit of p1 - p2"},
+                        {138, "Confidence Interval", "the upper 1 - alpha confidence limit of p1 - p2"}},
              .example = WorkedExample{{{101, "0.5"}, {103, "40"}, {104, "0.3"}, {106, "40"}},
                                       {110, "0.0679"},
                                       "20 successes in 40 against 12 in 40 give z 1.826 with se0 0.1095 and a "
