@@ -57,9 +57,14 @@ constexpr double kLargeShare = 0.8;
 // rows and columns from 2 to 6 (the rule texts say 2 < r, yet 2 is taken); an unreadable field
 // keeps a starting value its rule refuses, alpha's too, so each shows its rule.
 constexpr Range kSide = Range::Closed(2.0, kMaxSide).AndWhole();
-constexpr NumberInput kRowsInput = Ruled(kRows, 0.0, {kSide, "2<r<=6"});
-constexpr NumberInput kColumnsInput = Ruled(kColumns, 0.0, {kSide, "2<c<=6"});
-constexpr NumberInput kAlphaInput = Ruled(kAlpha, 0.0, kAlphaRule);
+constexpr NumberInput kInputs[] = {
+    Ruled(kRows, 0.0, {kSide, "2<r<=6"}),
+    Ruled(kColumns, 0.0, {kSide, "2<c<=6"}),
+    Ruled(kAlpha, 0.0, kAlphaRule),
+};
+constexpr const NumberInput &kRowsInput = kInputs[0];
+constexpr const NumberInput &kColumnsInput = kInputs[1];
+constexpr const NumberInput &kAlphaInput = kInputs[2];
 
 // The bound first, so that a negative count shows the count rule.
 constexpr Rule kCellBound{kWithinCellBound, "o<=1e9"};
@@ -243,6 +248,7 @@ const TestForm kContingencyTable = {
     .templateId = 4700,
     .commands = {.compute = kGo, .help = kHelp, .helpContext = kHelpContext, .computeNamedFirst = true},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };

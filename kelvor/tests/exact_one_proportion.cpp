@@ -205,6 +205,7 @@ const TestForm kExactOneProportion = {
     .templateId = 4100,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };

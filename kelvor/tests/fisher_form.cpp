@@ -131,6 +131,7 @@ const TestForm kFisherExact = {
     .templateId = 3100,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };

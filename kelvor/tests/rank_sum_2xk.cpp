@@ -41,10 +41,13 @@ enum Values { kProbabilities = 0, kCounts = 1 };
 constexpr ListChoice kValueChoices[] = {{'N', kCounts}};
 const std::vector<std::string> kValueItems = {"Probs", "n's"};
 
-const NumberInput kCategoriesInput = Ruled(kCategories, 0.0, kCategoriesRule);
-// Any positive sample size, whole or not, although the text reads "n>1".
+// k, then the sample sizes of the rows: any positive number, whole or not, although the text
+// reads "n>1".
 constexpr Rule kSizeRule{kPositive, "n>1"};
-const NumberInput kSizes[] = {Ruled(kReferenceN, 0.0, kSizeRule), Ruled(kAlternativeN, 0.0, kSizeRule)};
+const NumberInput kInputs[] = {
+    Ruled(kCategories, 0.0, kCategoriesRule), Ruled(kReferenceN, 0.0, kSizeRule), Ruled(kAlternativeN, 0.0, kSizeRule)};
+const std::span<const NumberInput> kCategoriesInput(kInputs, 1);
+const std::span<const NumberInput> kSizes(kInputs + 1, 2);
 
 constexpr NumberResult kStatisticResult{kStatistic, 8, 3};
 constexpr NumberResult kPValueResult{kPValue, 5, 4};
@@ -113,7 +116,7 @@ double PValue(double z, Sides sides) {
 // A refused input leaves the statistic, the p-value and the status as they were.
 void Press(Fields &fields) {
     double k = 0.0;
-    int errors = ReadInputs(fields, std::span(&kCategoriesInput, 1), std::span(&k, 1));
+    int errors = ReadInputs(fields, kCategoriesInput, std::span(&k, 1));
     const Sides sides = ReadSides(fields, kSides);
     const int values = fields.ReadChoice(kValues, kValueChoices, kProbabilities, "probs");
     if (errors != 0) return;  // the rows are read only under a good k
@@ -134,6 +137,7 @@ const TestForm kRankSum2xk = {
     .templateId = 3400,
     .commands = {kGo, kHelp, kHelpContext},
     .controls = kControls,
+    .inputs = kInputs,
     .setUp = SetUp,
     .press = Press,
 };
