@@ -68,9 +68,12 @@ std::string ExampleLine(const DialogHelp &dialog, const WorkedExample &example) 
     for (const FieldText &t : example.typed) typed.push_back(Trimmed(t.text) + " in " + LabelOf(dialog, t.id));
     if (!typed.empty()) steps.push_back("type " + Listed(typed));
     std::string line = "Example: " + Listed(steps);
+    const std::string shown = Trimmed(example.shown.text);
+    const std::string shows = example.within != nullptr ? " shows about " + shown + ", within " + example.within +
+                                                              " of it at nearly every press"
+                                                        : " shows " + shown;
     return line + (steps.empty() ? "press " : ", then press ") + dialog.button + ": " +
-           LabelOf(dialog, example.shown.id) + " shows " + Trimmed(example.shown.text) + ". That is, " +
-           example.reading;
+           LabelOf(dialog, example.shown.id) + shows + ". That is, " + example.reading;
 }
 
 // The dialogs of a topic, as the menu items that open them.

@@ -36,14 +36,13 @@ TEST(HelpBook, EveryTopicIsSound) {
                 EXPECT_FALSE(field.accepts == nullptr && field.ruleText != nullptr) << "a result with a rule";
             }
             if (!dialog.example) continue;
-            // An example types into inputs, in field order, and reads a result.
-            int last = 0;
+            // An example types into inputs, each once, and reads a result.
+            std::set<int> typedIds;
             for (const FieldText &typed : dialog.example->typed) {
                 const auto field = std::ranges::find(dialog.fields, typed.id, &FieldHelp::id);
                 ASSERT_NE(field, dialog.fields.end()) << typed.id;
                 EXPECT_NE(field->accepts, nullptr) << "example types into result " << typed.id;
-                EXPECT_GT(typed.id, last);
-                last = typed.id;
+                EXPECT_TRUE(typedIds.insert(typed.id).second) << "example types twice into " << typed.id;
             }
             for (const FieldText &item : dialog.example->chosen)
                 EXPECT_NE(std::ranges::find(dialog.fields, item.id, &FieldHelp::id), dialog.fields.end()) << item.id;

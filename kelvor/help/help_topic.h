@@ -28,13 +28,15 @@ struct FieldText {
 
 // One press worked through: the texts typed, in field order, and what the result field then shows;
 // before typing, the buttons clicked (radio buttons, check boxes: id and text as read) and the
-// items picked in drop-down lists (id and item text).
+// items picked in drop-down lists (id and item text). A result estimated by simulation differs
+// from press to press: `shown` is then the exact value, and `within` how near it a press comes.
 struct WorkedExample {
     std::vector<FieldText> typed;
     FieldText shown;
     const char *reading;  // the result in words
     std::vector<FieldText> pressed = {};
     std::vector<FieldText> chosen = {};
+    const char *within = nullptr;  // "0.016"; null for a result shown exactly
 };
 
 struct DialogHelp {

@@ -70,7 +70,10 @@ TEST_P(ContingencyMenu, OpensOnItsTemplateComputesAndOpensItsHelp) {
         for (auto [id, text] : m.shown) EXPECT_EQ(d.Text(id).toStdString(), text) << id;
         d.Press(m.help);
         ASSERT_NE(platform::HelpViewer(), nullptr);
-        EXPECT_NE(platform::HelpViewerText().find(std::string("topic ") + m.topic + " "), std::string::npos);
+        const auto help = platform::HelpViewerShows();
+        ASSERT_TRUE(help.has_value());
+        EXPECT_EQ(std::to_string(help->context), m.topic);
+        EXPECT_TRUE(help->found);
         d.Press(1);
         platform::RunDeferredDeletions();
         EXPECT_TRUE(d.IsDeleted());

@@ -68,8 +68,10 @@ TEST_F(FitMenu, HelpOpensTopic1018) {
     platform::DialogDriver d(*dialog);
     d.Press(149);
     ASSERT_NE(platform::HelpViewer(), nullptr);
-    const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find("topic 1018 "), std::string::npos) << text;
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->context, 1018u);
+    EXPECT_TRUE(shown->found);
 }
 
 }  // namespace

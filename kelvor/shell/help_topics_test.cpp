@@ -78,17 +78,30 @@ const TestForm *TestFormOf(int templateId) {
                                  &forms::kTwoSampleT,
                                  &forms::kTwoSampleZ,
                                  &forms::kTwoProportions,
-                                 &forms::kOneProportion})
+                                 &forms::kOneProportion,
+                                 &forms::kExactOneProportion,
+                                 &forms::kRankSum2xk,
+                                 &forms::kFisherExact,
+                                 &forms::kContingencyTable})
         if (form->templateId == templateId) return form;
     return nullptr;
 }
 
-// Each input's help gives the text of its one rule, and says whether an empty field shows it.
+// Each input's help gives the text of one of its rules, and says whether an empty field shows it.
 void ExpectRulesOf(const help::DialogHelp &dialog, std::span<const NumberInput> inputs) {
     for (const NumberInput &input : inputs) {
         const auto field = std::ranges::find(dialog.fields, input.id, &help::FieldHelp::id);
         ASSERT_NE(field, dialog.fields.end()) << input.id;
-        EXPECT_STREQ(field->ruleText, input.rules[0].text) << field->id;
+        const bool ruled = std::ranges::any_of(input.rules, [](const Rule &rule) { return rule.text != nullptr; });
+        if (!ruled) {
+            EXPECT_EQ(field->ruleText, nullptr) << field->id;
+        } else {
+            ASSERT_NE(field->ruleText, nullptr) << field->id;
+            EXPECT_TRUE(std::ranges::any_of(
+                input.rules,
+                [&](const Rule &rule) { return rule.text != nullptr && std::string(rule.text) == field->ruleText; }))
+                << field->id << ": " << field->ruleText;
+        }
         EXPECT_EQ(field->ruleWhenEmpty, !input.Accepts(input.start)) << field->id;
     }
 }
@@ -245,7 +258,16 @@ TEST_F(HelpTopics, EachWorkedExampleIsWhatItsDialogShows) {
         ASSERT_NE(dialog_->ComputeButton(), 0);
         EXPECT_EQ(d->Text(dialog_->ComputeButton()).remove('&').toStdString(), e.dialog->button);
         d->Press(dialog_->ComputeButton());
-        EXPECT_EQ(d->Text(e.dialog->example->shown.id).toStdString(), e.dialog->example->shown.text);
+        const std::string shown = d->Text(e.dialog->example->shown.id).toStdString();
+        if (const char *within = e.dialog->example->within) {
+            // An estimate by simulation: near the exact value, not equal to it.
+            EXPECT_LE(
+                std::fabs(std::strtod(shown.c_str(), nullptr) - std::strtod(e.dialog->example->shown.text, nullptr)),
+                std::strtod(within, nullptr))
+                << shown;
+        } else {
+            EXPECT_EQ(shown, e.dialog->example->shown.text);
+        }
         d->Press(1);
         ++worked;
     }
@@ -263,7 +285,8 @@ TEST_F(HelpTopics, EachWorkedExampleAgreesWithR) {
         SCOPED_TRACE("template " + std::to_string(templateId));
         ASSERT_TRUE(examples.count(templateId)) << "R computed an example the help lacks";
         const help::WorkedExample &example = *examples.at(templateId)->example;
-        const char *columns[] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
+        const char *columns[] = {
+            "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "f13", "f14", "f15", "f16"};
         ASSERT_LE(example.typed.size(), std::size(columns));
         for (std::size_t i = 0; i < std::size(columns); ++i)
             EXPECT_EQ(row.Text(columns[i]), i < example.typed.size() ? example.typed[i].text : "") << columns[i];
@@ -272,6 +295,8 @@ TEST_F(HelpTopics, EachWorkedExampleAgreesWithR) {
         }
         const double shown = std::strtod(example.shown.text, nullptr);
         EXPECT_LE(std::fabs(shown - row.Number("value")), row.Number("tolerance"));
+        // An estimate's spread: as wide as R puts it.
+        EXPECT_EQ(example.within != nullptr ? std::strtod(example.within, nullptr) : 0.0, row.Number("spread"));
         checked.insert(templateId);
     }
     for (const auto &[templateId, dialog] : examples) EXPECT_TRUE(checked.count(templateId)) << templateId;

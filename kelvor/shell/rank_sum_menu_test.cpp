@@ -107,8 +107,10 @@ TEST_P(RankSumMenu, HelpOpensTheDialogsTopic) {
     platform::DialogDriver d(*dialog);
     d.Press(m.help);
     ASSERT_NE(platform::HelpViewer(), nullptr);
-    const std::string text = platform::HelpViewerText();
-    EXPECT_NE(text.find(std::string("topic ") + m.helpContext + " "), std::string::npos) << text;
+    const auto shown = platform::HelpViewerShows();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(std::to_string(shown->context), m.helpContext);
+    EXPECT_TRUE(shown->found);
 }
 
 INSTANTIATE_TEST_SUITE_P(RankSum, RankSumMenu, ::testing::ValuesIn(kMenuDialogs), [](const auto &info) {

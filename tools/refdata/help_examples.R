@@ -1,7 +1,8 @@
 #!/usr/bin/env Rscript
 # The worked examples of the help topics, from R's own distribution and power functions: one press
 # per dialog, the field texts as typed (in field order), R's value, the text the dialog's result
-# field must show, and how far the shown number may lie from R's value.
+# field must show, and how far the shown number may lie from R's value; for a result estimated by
+# simulation, R's value is the exact one and `spread` how far a press may lie from it.
 #
 # How each result is shown:
 # - the library's text (the default): the value brought to the nearest thousandth, halves upward,
@@ -19,7 +20,7 @@
 # Output: tools/refdata/data/help_examples.csv
 
 approximation <- 4.5e-4
-max_fields <- 8
+max_fields <- 16
 
 # Each with how near (relative to the value) a rounding step its computation may be trusted: the
 # library's series to a few parts in 1e5, the dialogs' own sums and the tests' p-values far better.
@@ -62,6 +63,36 @@ equivalence_z <- function(level, coverage, westlake, differ) {
 
 # The two-sided p-value of the one-sample t test from summary data.
 t_test_p <- function(mean, sd, n, c) 2 * pt(-abs((mean - c) / (sd / sqrt(n))), n - 1)
+
+# The exact power of the two-sided rank-sum test (normal statistic, ties corrected) for samples of
+# nr and na over two categories with probabilities pr and pa of the first, by every table; stops
+# when a table's statistic lies so near the critical value that the library's normal quantile
+# could decide it either way.
+rank_sum_power_2 <- function(pr, pa, nr, na, alpha) {
+  zc <- qnorm(1 - alpha / 2)
+  power <- 0
+  for (a in 0:nr) for (b in 0:na) {
+    x <- rep(1:2, c(a, nr - a)); y <- rep(1:2, c(b, na - b))
+    if (length(unique(c(x, y))) < 2) next  # every observation in one category: no variance, no rejection
+    p <- suppressWarnings(wilcox.test(x, y, exact = FALSE, correct = FALSE))$p.value
+    z <- qnorm(p / 2, lower.tail = FALSE)
+    if (abs(z - zc) < 2 * approximation) stop(sprintf("table %d, %d: statistic %.6g at the critical value", a, b, z))
+    if (z >= zc) power <- power + dbinom(a, nr, pr) * dbinom(b, na, pa)
+  }
+  power
+}
+# How far from the exact power a simulated one may lie: five standard errors, to three decimals up.
+simulation_spread <- function(power, tables) ceiling(5 * sqrt(power * (1 - power) / tables) * 1000) / 1000
+
+# The goodness-of-fit dialog's Poisson fit to binned counts (bin values x, counts o): the mean from
+# the bins' midpoints, the first bin adding nothing but counting in N; the p-value of X2 on k - 2
+# degrees of freedom.
+poisson_fit_p <- function(x, o) {
+  k <- length(x); n <- sum(o)
+  lambda <- sum(o[-1] * (x[-k] + x[-1]) / 2) / n
+  e <- n * diff(c(0, ppois(x[-k], lambda), 1))
+  1 - pchisq(sum((o - e)^2 / e), k - 2)
+}
 
 examples <- list(
   # normal
@@ -159,7 +190,28 @@ examples <- list(
        show = fixed(5, 4, TRUE)),
   list(template = 4200, texts = c("0.5", "40", "0.3", "40"),
        value = function(v) prop.test(c(v[1] * v[2], v[3] * v[4]), c(v[2], v[4]), correct = FALSE)$p.value,
-       show = fixed(5, 4, TRUE))
+       show = fixed(5, 4, TRUE)),
+  # The exact and contingency tests: x, N, p0, p1 (two-sided, alpha 0.05); the four cells; rows 2,
+  # then the cells of a 2 x 3 table row by row; counts of the reference and alternative rows.
+  list(template = 4100, texts = c("4", "10", "0.1", "0.3"),
+       value = function(v) binom.test(v[1], v[2], v[3])$p.value, show = fixed(5, 4)),
+  list(template = 3100, texts = c("8", "2", "3", "7"),
+       value = function(v) fisher.test(matrix(v, 2, byrow = TRUE))$p.value, show = fixed(5, 4)),
+  list(template = 4700, texts = c("2", "12", "5", "8", "6", "10", "14"),
+       value = function(v) chisq.test(matrix(v[-1], v[1], byrow = TRUE), correct = FALSE)$p.value,
+       show = fixed(5, 4)),
+  list(template = 3400, texts = c("5", "3", "2", "2", "3", "5"),
+       value = function(v) {
+         suppressWarnings(wilcox.test(rep(1:3, v[1:3]), rep(1:3, v[4:6]), exact = FALSE, correct = FALSE))$p.value
+       },
+       show = fixed(5, 4)),
+  # The simulated power: K 2, the two profiles, N Ref, N Alt, tables; two-sided at 0.05.
+  list(template = 3300, texts = c("2", "0.6", "0.4", "0.3", "0.7", "10", "10", "20000"),
+       value = function(v) rank_sum_power_2(v[2], v[4], v[6], v[7], 0.05), show = fixed(8, 4),
+       spread = function(y, v) simulation_spread(y, v[8])),
+  # Goodness of fit: K, the bin values, the counts; Poisson.
+  list(template = 4600, texts = c("6", "0", "1", "2", "3", "4", "6", "10", "20", "15", "8", "4", "2"),
+       value = function(v) poisson_fit_p(v[2:7], v[8:13]), show = fixed(5, 4))
 )
 
 # An example too near a rounding step would show the library's last digits, not the dialog.
@@ -182,6 +234,7 @@ rows <- lapply(examples, function(k) {
   row$shown <- if (approximated) "" else show$text(y)
   row$value <- sprintf("%.10g", y)
   row$tolerance <- sprintf("%.6g", tolerance)
+  row$spread <- sprintf("%.6g", if (is.null(k$spread)) 0 else k$spread(y, as.numeric(texts)))
   row
 })
 
