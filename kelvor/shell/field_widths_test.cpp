@@ -5,6 +5,7 @@
 #include "kelvor/resources/dialog_resources.h"
 #include "kelvor/shell/command_table.h"
 #include "kelvor/shell/frame_test_support.h"
+#include "kelvor/tests/test_forms.h"
 #include "platform/dialogkit/dialog_template.h"
 #include "platform/dialogkit/testing/dialog_driver.h"
 
@@ -21,6 +22,26 @@ std::optional<std::size_t> ContinuousReadWidth(int templateId, int id) {
     if (form == nullptr) return std::nullopt;
     for (std::size_t i = 0; i < form->InputCount(); ++i)
         if (form->inputs[i].id == id) return CharsOf(form->inputs[i].width);
+    return std::nullopt;
+}
+
+// The width a test dialog reads field `id` at: its input's, nine for the edits it reads otherwise.
+std::optional<std::size_t> TestReadWidth(int templateId, int id) {
+    for (const TestForm *form : {&forms::kOneSampleZ,
+                                 &forms::kOneSampleT,
+                                 &forms::kTwoSampleT,
+                                 &forms::kTwoSampleZ,
+                                 &forms::kTwoProportions,
+                                 &forms::kOneProportion,
+                                 &forms::kRankSum2xk,
+                                 &forms::kFisherExact,
+                                 &forms::kContingencyTable,
+                                 &forms::kExactOneProportion}) {
+        if (form->templateId != templateId) continue;
+        for (const NumberInput &input : form->inputs)
+            if (input.id == id) return CharsOf(input.width);
+        return CharsOf(Width::Nine);
+    }
     return std::nullopt;
 }
 
@@ -44,6 +65,8 @@ TEST(FieldWidths, EveryInputTakesNoMoreThanAPressReads) {
             if (c.flags & platform::kDisabled) {
                 EXPECT_EQ(held, 0u) << "a disabled field takes nothing typed";
             } else if (const auto width = ContinuousReadWidth(row.templateId, c.id)) {
+                EXPECT_EQ(held, *width);
+            } else if (const auto width = TestReadWidth(row.templateId, c.id)) {
                 EXPECT_EQ(held, *width);
             } else {
                 EXPECT_TRUE(held == CharsOf(Width::Nine) || held == CharsOf(Width::Nineteen)) << held;
