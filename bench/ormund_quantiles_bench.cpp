@@ -43,6 +43,30 @@ void BM_slow_dialog_cases(benchmark::State &state) {
 }
 BENCHMARK(BM_slow_dialog_cases)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// The slowest calls of a sweep of the non-centralities from 1e3 to 1e12 (and the largest that are
+// still answered): quantiles whose distribution functions walk millions of Poisson terms per
+// evaluation. Each must answer within 0.1 s.
+double hugeNonCentrality(int which) {
+    switch (which) {
+    case 0: return ncti(1e-9, 1000, -1.41e5);
+    case 1: return ncti(0.99, 1, 1.4e5);
+    case 2: return ncti(1e-9, 1, 31.6228);
+    case 3: return ncchii(1e-9, 5, 1.9e11);
+    case 4: return ncgammai(1e-9, 2, 1, 9e10);
+    case 5: return ncgammai(0.3, 2, 1, 1e10);
+    case 6: return ncfinv(0.99, 2, 5, 1.9e10);
+    case 7: return ncfinv(0.999999999, 1, 2, 1000);
+    case 8: return ncbetainv(0.99, 50, 0.5, 3.16228e9);
+    default: return ncti(0.5, 5, 1e5);
+    }
+}
+
+void BM_huge_noncentrality(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(hugeNonCentrality(which));
+}
+BENCHMARK(BM_huge_noncentrality)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
 // The dialogs' default problem, a small effect, and one that runs to the cap.
 void BM_nsamps_t(benchmark::State &state) {
     const double es = static_cast<double>(state.range(0)) / 100.0;

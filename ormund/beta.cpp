@@ -1,6 +1,7 @@
 // The regularized incomplete beta function, both of its tails, and its continued fraction.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "internal.h"
 #include "ormund.h"
@@ -25,17 +26,17 @@ constexpr double kSeriesBelow = 1e-5;
 constexpr double kSeriesTolerance = 1e-17;
 constexpr int kMaxSeriesTerms = 2000;
 
-// The continued fraction to a relative change below kFractionTolerance, or why it failed.
+// The continued fraction to a relative change below `tolerance` within `maxSteps` steps, or why
+// it failed.
 struct Fraction {
     double value;
     const char *failure;
 };
 
-Fraction fraction(double a, double b, double x) {
+Fraction fraction(double a, double b, double x, double tolerance, int maxSteps) {
     const double qab = a + b, qap = a + 1.0, qam = a - 1.0;
     double am = 1.0, bm = 1.0, az = 1.0;
     double bz = 1.0 - qab * x / qap;
-    const int maxSteps = ormund::stepLimit(a > b ? a : b);
     for (int m = 1; m <= maxSteps; ++m) {
         const double em = m, tem = 2.0 * em;
         double d = em * (b - em) * x / ((qam + tem) * (a + tem));
@@ -51,7 +52,7 @@ Fraction fraction(double a, double b, double x) {
         bm = bp / bpp;
         az = app / bpp;
         bz = 1.0;
-        if (std::fabs(az - aold) < kFractionTolerance * std::fabs(az)) return {az, nullptr};
+        if (std::fabs(az - aold) < tolerance * std::fabs(az)) return {az, nullptr};
     }
     return {1.0, "BETACF: a or b too big, or ITMAX too small"};
 }
@@ -118,11 +119,17 @@ ormund::BetaTails clamped(double lower, double upper) {
 // its message recorded.
 double betacf(double a, double b, double x) {
     if (!(a > 0.0) || !(b > 0.0) || !(x >= 0.0 && x <= 1.0)) return ormund::seterror("BETACF: Invalid arguments");
-    const Fraction cf = fraction(a, b, x);
+    const Fraction cf = fraction(a, b, x, kFractionTolerance, ormund::stepLimit(a > b ? a : b));
     return cf.failure ? ormund::seterror(cf.failure) : cf.value;
 }
 
 namespace ormund {
+
+std::optional<double> betaFraction(double a, double b, double x, double tolerance, int maxSteps) {
+    const Fraction cf = fraction(a, b, x, tolerance, maxSteps);
+    if (cf.failure) return std::nullopt;
+    return cf.value;
+}
 
 // Both tails of I_x(a, b) from x and y = 1 − x given apart. The classic form: the prefactor
 // x^a y^b/B(a, b) by log-gammas, times the fraction at x below (a + 1)/(a + b + 2) and at y with

@@ -83,3 +83,21 @@ double gammp(double x, double shape, double scale) {
     gcf(&gammcf, shape, z, &gln);
     return 1.0 - gammcf;
 }
+
+namespace ormund {
+
+// Q(shape, x/scale): the fraction itself from z = shape + 1 up, where gammp takes 1 − it, and
+// 1 − the series below; so a small upper tail keeps the fraction's relative 3e-7. After a failed
+// building block (message recorded) it is the complement of what gammp returns: 1 or 0.
+double gammaUpperTail(double x, double shape, double scale) {
+    const double z = x / scale;
+    double gamser = 0.0, gammcf = 0.0, gln = 0.0;
+    if (z < shape + 1.0) {
+        gser(&gamser, shape, z, &gln);
+        return 1.0 - gamser;
+    }
+    gcf(&gammcf, shape, z, &gln);
+    return gammcf;
+}
+
+}  // namespace ormund

@@ -1,6 +1,8 @@
 #pragma once
 // Internal to ormund: the error state and the helpers every function shares.
 
+#include <optional>
+
 namespace ormund {
 
 // The library's one error state. Per thread: every single caller sees it as the library's one state.
@@ -14,6 +16,19 @@ ErrorState &errorState();
 
 // Records a failure and returns 1.0, the value every failing numeric function returns.
 double seterror(const char *message);
+
+// Calls f() and says in `failed` whether it recorded a failure; the error state is left with
+// that failure, or as it was before the call.
+template <typename F>
+auto noteFailure(F &&f, bool &failed) {
+    ErrorState &state = errorState();
+    const double before = state.errflag;
+    state.errflag = 0.0;
+    auto result = f();
+    failed = state.errflag == 1.0;
+    if (!failed) state.errflag = before;
+    return result;
+}
 
 // log x for x > 0, else minus the largest double.
 double safelog(double x);
@@ -36,6 +51,20 @@ struct BetaTails {
 
 // I_x(a, b) and 1 − I_x(a, b) from x and y = 1 − x given apart; as betai for its failures.
 BetaTails betaTails(double a, double b, double x, double y);
+
+// The continued fraction of betacf to a relative change below `tolerance` within `maxSteps`
+// steps, for a, b > 0 and 0 <= x <= 1 (unchecked); empty where it does not get there. It records
+// nothing.
+std::optional<double> betaFraction(double a, double b, double x, double tolerance, int maxSteps);
+
+// Q(shape, x/scale) = 1 − P(shape, x/scale), x >= 0, shape, scale > 0 (unchecked): the upper
+// tail of the gamma distribution, to gammp's relative accuracy where it is small.
+double gammaUpperTail(double x, double shape, double scale);
+
+// P(X <= x) for the non-central beta distribution with Poisson mean lam > 0, from x and
+// y = 1 − x given apart, a, b > 0 and x >= 0 (unchecked); a value near 1 is formed as 1 − its
+// upper tail, summed apart, so that the small complement keeps its digits.
+double nonCentralBeta(double a, double b, double x, double y, double lam);
 
 // P(F <= f) and P(F > f) for the central F distribution, df1, df2 > 0, f >= 0 (unchecked).
 BetaTails fTails(double f, double df1, double df2);

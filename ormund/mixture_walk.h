@@ -16,18 +16,20 @@ namespace ormund {
 // overflows on the way: a difference of e^-2000 that grows to e^-100 keeps its digits. m stays
 // within 2^±4 and a value below about 3e-306 (2^-1015) counts as 0, so no value is subnormal:
 // sums of subnormal doubles are several times slower.
+// Its slow paths take and return it by value, so that a walk's terms stay in registers.
 class ScaledTerm {
 public:
-    void setLog(double logValue);
+    void setLog(double logValue) { *this = fromLog(logValue); }
     void multiply(double ratio) {
         m_ *= ratio;
-        if (!(m_ >= kLow && m_ <= kHigh)) normalize();
+        if (!(m_ >= kLow && m_ <= kHigh)) *this = normalized(*this);
     }
     double value() const { return m_ * scale_; }
 
 private:
     static constexpr double kLow = 0x1p-4, kHigh = 0x1p4;
-    void normalize();
+    static ScaledTerm fromLog(double logValue);
+    static ScaledTerm normalized(ScaledTerm t);
     double m_ = 0.0, scale_ = 0.0, e_ = 0.0;
 };
 
@@ -42,13 +44,16 @@ class BetaLadder {
 public:
     BetaLadder(double a, double b, double x, double y, bool complement);
     double value() const { return value_; }
-    void step();
+    void step() { complement_ ? stepUp() : stepDown(); }
+    // The step of the complement (a rising) and of the function itself (a falling).
+    void stepUp();
+    void stepDown();
     // Recomputes the next difference in full: bounds the drift of a long run of ratios.
     void refresh();
     // The value at the start: the library's continued fraction (on the side of the mean where it
-    // converges, as betai takes it) times T in saddle-point form. Not a number beyond a shape sum
-    // of 1e10, where the fraction's stopping test is met long before it has converged (at a of
-    // 1e11 near the mean it is off by 1e-6 or stops at its step limit).
+    // converges, as betai takes it; short of the mean for a ≫ b with b shifted, see
+    // mixture_walk.cpp) times T in saddle-point form. Not a number beyond a shape sum of 1e10,
+    // where the fraction's stopping test is met long before it has converged.
     double startValue() const;
     // An upper bound on it without a continued fraction: I_x(a, b) is T(a) times a hypergeometric
     // series whose terms fall at least by x·max(1, (a + b)/(a + 1)); the same for the complement
@@ -63,25 +68,79 @@ private:
     ScaledTerm term_;  // the difference the next step adds
 };
 
-// P(a, z), the regularized lower incomplete gamma function, for a falling by 1 per step: each step
-// adds z^(a−1) e^(−z)/Γ(a), which follows from its neighbour by the ratio a/z. The value at the
-// start is the library's gammp; z is x/scale as gammp forms it.
+// P(a, z), the regularized lower incomplete gamma function, for a falling by 1 per step, or its
+// complement Q(a, z) = 1 − P(a, z) for a rising by 1: each step adds the Poisson weight
+// z^c e^(−z)/Γ(c + 1) of c = a − 1 (falling) or c = a (rising), which follows from its neighbour
+// by the ratio a/z or z/(a + 1). The value at the start is the library's gammp or its complement
+// (gammaUpperTail); z is x/scale as gammp forms it.
 class GammaLadder {
 public:
-    GammaLadder(double x, double a, double scale);
+    GammaLadder(double x, double a, double scale, bool complement = false);
     double value() const { return value_; }
-    void step();
+    void step() { complement_ ? stepUp() : stepDown(); }
+    void stepUp();
+    void stepDown();
     void refresh();
     double startValue() const;
-    // P(a, z) ≤ z^a e^(−z)/Γ(a + 1) / (1 − z/(a + 1)) for z < a + 1 (its series); 1 otherwise.
-    double startBound() const { return upperBound(x_, start_, scale_); }
-    static double upperBound(double x, double a, double scale);
+    // P(a, z) ≤ z^a e^(−z)/Γ(a + 1) / (1 − z/(a + 1)) for z < a + 1 (its series), and
+    // Q(a, z) ≤ z^(a−1) e^(−z)/Γ(a) / (1 − (a − 1)/z) for z > a − 1 > 0 (the integrand of
+    // Γ(a, z) falls at least that fast beyond z); 1 otherwise.
+    double startBound() const { return upperBound(x_, start_, scale_, complement_); }
+    static double upperBound(double x, double a, double scale, bool complement = false);
 
 private:
     double x_, scale_, start_, a_, z_, invZ_;
+    bool complement_;
     double value_ = 0.0;
     ScaledTerm term_;
 };
+
+// The steps are inline: a walk takes millions of them.
+inline void BetaLadder::stepUp() {
+    value_ += term_.value();
+    term_.multiply(x_ * (a_ + b_) / (a_ + 1.0));
+    a_ += 1.0;
+}
+
+inline void BetaLadder::stepDown() {
+    value_ += term_.value();
+    a_ -= 1.0;
+    // Below a shape of 1 there is no further neighbour to step to.
+    if (a_ > 1.0)
+        term_.multiply(a_ * invX_ / (a_ + b_ - 1.0));
+    else
+        term_.setLog(-std::numeric_limits<double>::infinity());
+}
+
+inline void GammaLadder::stepUp() {
+    value_ += term_.value();
+    term_.multiply(z_ / (a_ + 1.0));
+    a_ += 1.0;
+}
+
+inline void GammaLadder::stepDown() {
+    value_ += term_.value();
+    a_ -= 1.0;
+    if (a_ > 1.0)
+        term_.multiply(a_ * invZ_);
+    else
+        term_.setLog(-std::numeric_limits<double>::infinity());
+}
+
+inline void BetaLadder::refresh() {
+    if (complement_)
+        term_.setLog(logBetaStep(a_, b_, x_, y_));
+    else if (a_ > 1.0)
+        term_.setLog(logBetaStep(a_ - 1.0, b_, x_, y_));
+    else
+        term_.setLog(-std::numeric_limits<double>::infinity());
+}
+
+inline void GammaLadder::refresh() {
+    const double c = complement_ ? a_ : a_ - 1.0;
+    term_.setLog((complement_ || a_ > 1.0) && z_ > 0.0 ? logPoissonWeight(c, z_)
+                                                       : -std::numeric_limits<double>::infinity());
+}
 
 // The values V(y) of a mixture along its lattice: a ladder positioned at any y, and bounds on V
 // that cost no continued fraction. V(y) = I_x(y + shift, b), or 1 − I_x(y + shift, b) with
@@ -101,18 +160,21 @@ private:
     bool complement_;
 };
 
-// V(y) = P(shape + y, x/scale), falling with y.
+// V(y) = P(shape + y, x/scale), falling with y, or with `complement` Q(shape + y, x/scale), rising.
 class GammaValues {
 public:
-    GammaValues(double x, double shape, double scale) : x_(x), shape_(shape), scale_(scale) {}
-    bool rising() const { return false; }
-    GammaLadder ladder(double at) const { return GammaLadder(x_, shape_ + at, scale_); }
-    double upper(double at) const { return GammaLadder::upperBound(x_, shape_ + at, scale_); }
-    // P(a, z) ≥ z^a e^(−z)/Γ(a + 1), the first term of its series.
+    GammaValues(double x, double shape, double scale, bool complement = false)
+        : x_(x), shape_(shape), scale_(scale), complement_(complement) {}
+    bool rising() const { return complement_; }
+    GammaLadder ladder(double at) const { return GammaLadder(x_, shape_ + at, scale_, complement_); }
+    double upper(double at) const { return GammaLadder::upperBound(x_, shape_ + at, scale_, complement_); }
+    // P(a, z) ≥ z^a e^(−z)/Γ(a + 1), the first term of its series; Q(a, z) ≥ z^(a−1) e^(−z)/Γ(a)
+    // for a ≥ 1 (the integrand of Γ(a, z) is at least z^(a−1) e^(−t) beyond z).
     double lower(double at) const;
 
 private:
     double x_, shape_, scale_;
+    bool complement_;
 };
 
 struct MixtureWalk {
@@ -170,6 +232,76 @@ double mixtureSkip(const MixtureWalk &walk, const Values &values, double start, 
     return skip;
 }
 
+// The steps of walkMixture from y on, toward larger values: up the lattice when `Rising`.
+template <bool Rising, class Values, class Ladder>
+std::optional<double> walkSteps(const MixtureWalk &walk, const Values &values, const Ladder &first, double y) {
+    constexpr int kRefreshEvery = 4096;
+    const double tolerance = walk.tolerance;
+    // A start value that may be negligible is left out of the walk and, once the sum is known,
+    // added only if its bound shows that it is not.
+    const double startBound = first.startBound();
+    const bool deferStart = startBound < tolerance;
+    const double start = deferStart ? 0.0 : first.startValue();
+    if (std::isnan(start)) return std::nullopt;
+    const auto finish = [&](double sum, double weights) -> std::optional<double> {
+        if (!deferStart || startBound * weights <= tolerance * sum + walk.floor) return sum;
+        const double late = first.startValue();
+        if (std::isnan(late)) return std::nullopt;
+        return sum + late * weights;
+    };
+    const double mean = walk.mean, invMean = mean > 0.0 ? 1.0 / mean : 0.0;
+    const double quarterFloor = 0.25 * walk.floor, halfTolerance = 0.5 * tolerance;
+    double w = std::exp(logPoissonWeight(y, mean));
+    // Up the lattice the ratio of the next weight, mean/(y + 1), is the r of the step before.
+    double nextRatio = Rising ? mean / (y + 1.0) : 0.0;
+    double sum = 0.0, weights = 0.0;
+    int untilRefresh = kRefreshEvery;
+    // A copy of its own, so that the ladder's state can stay in registers.
+    Ladder ladder = first;
+    // (A whole count: a double one would take one of the registers the sums need.)
+    const long long maxSteps =
+        walk.maxSteps < 1e18 ? static_cast<long long>(std::ceil(walk.maxSteps)) : 1000000000000000000LL;
+    for (long long steps = 1;; ++steps) {
+        // Values below a quarter of floor are left out (at most floor/4 in all): their products
+        // would be subnormal.
+        const double v = start + ladder.value();
+        if (v >= quarterFloor) sum += w * v;
+        weights += w;
+        if (!Rising && y - 1.0 < walk.offset) return finish(sum, weights);
+        if (steps >= maxSteps) return std::nullopt;
+        // The weights from y on outward fall at least geometrically, by r per step.
+        double r;
+        if constexpr (Rising) {
+            ladder.stepUp();
+            r = mean / (y + 2.0);
+            w *= nextRatio;
+            nextRatio = r;
+            y += 1.0;
+        } else {
+            ladder.stepDown();
+            w *= y * invMean;
+            y -= 1.0;
+            r = y * invMean;
+        }
+        const bool refresh = --untilRefresh == 0;
+        if (refresh) {
+            untilRefresh = kRefreshEvery;
+            w = std::exp(logPoissonWeight(y, mean));
+            ladder.refresh();
+        }
+        if (r >= 1.0) continue;
+        // valueBound times the weights left, w/(1 − r), against the share of the sum
+        if (walk.valueBound * w <= (halfTolerance * sum + walk.floor) * (1.0 - r)) return finish(sum, weights);
+        // Now and then: V up to a further point, beyond which the weights hold a quarter of the
+        // share, is at most its bound there.
+        if (refresh && sum > 0.0) {
+            const double further = mixtureEdge(mean, walk.offset, Rising, 0.25 * tolerance * sum / walk.valueBound);
+            if ((Rising ? further > y : further < y) && w / (1.0 - r) * values.upper(further) <= 0.25 * tolerance * sum)
+                return finish(sum, weights);
+        }
+    }
+}
+
 // Σ π(y; mean)·V(y) over y = offset, offset + 1, ... The walk starts at the edge of the weights'
 // mass where V is smallest (the terms beyond it are then at most tolerance/2 of the sum), or
 // nearer the mass of the terms when the bounds on V show the terms before to be negligible, or
@@ -183,7 +315,6 @@ double mixtureSkip(const MixtureWalk &walk, const Values &values, double start, 
 // ladder cannot give.
 template <class Values>
 std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values) {
-    constexpr int kRefreshEvery = 4096;
     // Walks shorter than this start at the edge: searching for a later start would cost more.
     constexpr double kSkipFrom = 20000.0;
     constexpr int kMaxOutward = 8;
@@ -210,62 +341,8 @@ std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values)
             }
         }
     }
-    auto ladder = values.ladder(y);
-    // A start value that may be negligible is left out of the walk and, once the sum is known,
-    // added only if its bound shows that it is not.
-    const double startBound = ladder.startBound();
-    const bool deferStart = startBound < tolerance;
-    const double start = deferStart ? 0.0 : ladder.startValue();
-    if (std::isnan(start)) return std::nullopt;
-    double weights = 0.0;
-    const auto finish = [&](double sum) -> std::optional<double> {
-        if (!deferStart || startBound * weights <= tolerance * sum + walk.floor) return sum;
-        const double late = ladder.startValue();
-        if (std::isnan(late)) return std::nullopt;
-        return sum + late * weights;
-    };
-    double w = std::exp(logPoissonWeight(y, walk.mean));
-    const double invMean = walk.mean > 0.0 ? 1.0 / walk.mean : 0.0;
-    double sum = 0.0;
-    int untilRefresh = kRefreshEvery;
-    for (double steps = 1.0;; steps += 1.0) {
-        // Values below a quarter of floor are left out (at most floor/4 in all): their products
-        // would be subnormal.
-        const double v = start + ladder.value();
-        if (v >= 0.25 * walk.floor) sum += w * v;
-        weights += w;
-        if (!rising && y - 1.0 < walk.offset) return finish(sum);
-        if (steps >= walk.maxSteps) return std::nullopt;
-        ladder.step();
-        // The weights from y on outward fall at least geometrically, by r per step.
-        double r;
-        if (rising) {
-            r = walk.mean / (y + 2.0);
-            w *= walk.mean / (y + 1.0);
-            y += 1.0;
-        } else {
-            w *= y * invMean;
-            y -= 1.0;
-            r = y * invMean;
-        }
-        const bool refresh = --untilRefresh == 0;
-        if (refresh) {
-            untilRefresh = kRefreshEvery;
-            w = std::exp(logPoissonWeight(y, walk.mean));
-            ladder.refresh();
-        }
-        if (r >= 1.0) continue;
-        // valueBound times the weights left, w/(1 − r), against the share of the sum
-        if (walk.valueBound * w <= (0.5 * tolerance * sum + walk.floor) * (1.0 - r)) return finish(sum);
-        // Now and then: V up to a further point, beyond which the weights hold a quarter of the
-        // share, is at most its bound there.
-        if (refresh && sum > 0.0) {
-            const double further =
-                mixtureEdge(walk.mean, walk.offset, rising, 0.25 * tolerance * sum / walk.valueBound);
-            if ((rising ? further > y : further < y) && w / (1.0 - r) * values.upper(further) <= 0.25 * tolerance * sum)
-                return finish(sum);
-        }
-    }
+    return values.rising() ? walkSteps<true>(walk, values, values.ladder(y), y)
+                           : walkSteps<false>(walk, values, values.ladder(y), y);
 }
 
 }  // namespace ormund

@@ -17,79 +17,167 @@ constexpr double kMaxTerms = 100000.0;
 // The Poisson tail left off, bounded from above, may be this much of the sum plus kTailFloor.
 constexpr double kTailTolerance = 1e-10;
 constexpr double kTailFloor = 1e-15;
-// Past the term bound the terms follow from one incomplete beta by its recurrence, at a few
-// operations each; this many of them take about 0.03 s.
+// Past this Poisson mean (where the series from the mode adds some 6000 full incomplete betas,
+// about a millisecond) the terms follow from one incomplete beta by its recurrence, at a few
+// operations each; this many of them take about 0.02 s.
+constexpr double kSeriesUpTo = 1e5;
 constexpr double kMaxWalkTerms = 5e6;
+// Above this the value is formed as 1 − its upper tail: the lower sum's absolute error (about
+// 1e-10) would be a growing share of the complement.
+constexpr double kNearOne = 0.99;
+// The upper tail is summed to kTailTolerance of itself plus this much: below it 1 − the tail is
+// 1 to the last digit.
+constexpr double kUpperFloor = 1e-20;
+// The share of the Poisson weights beyond the point at which a value is bounded to tell, before
+// any sum, that the result lies above kNearOne.
+constexpr double kPredictTail = 1e-3;
 
 double logFactorial(double k) {
     int sign = 0;
     return ::lgamma_r(k + 1.0, &sign);
 }
 
-}  // namespace
+// One tail of I_x(shape, b): the lower, or with `upper` the upper.
+double betaTail(double shape, double b, double x, double y, bool upper) {
+    const ormund::BetaTails t = ormund::betaTails(shape, b, x, y);
+    return upper ? t.upper : t.lower;
+}
 
-// Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
-// carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
-// tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
-// betai (about 1e-9 for moderate shapes). A Poisson mean whose spread the term bound cannot span
-// (lam above 2.5e7) is walked instead from above the mass downward with the incomplete beta
-// recurrence (see mixture_walk.h), by the same stopping rule; that costs a few operations a term.
-// Its one full incomplete beta, at the top of the walk, is needed only where a bound cannot show
-// it negligible, and is trusted up to shapes of 1e10 (its continued fraction leaves about 1e-7
-// near 5e9, 1e-9 below 2e8); beyond, up to lam of about 1.3e11, only sums that need no such value
-// are given, and past that the series is reported as not converging before a term is added.
-double ncbeta(double x, double a, double b, double lam) {
-    if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0)) return ormund::seterror("NCBETA: non-positive parameter");
-    if (lam == 0.0) return betai(a, b, x);
-    const double first = betai(a, b, x);
-    if (lam <= std::exp(-307.0)) return std::exp(ormund::safelog(first));
-    // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
-    if (first == 0.0) return 0.0;
-    if (!(kSpreads * std::sqrt(lam) <= kMaxTerms)) {
-        if (!(x <= 1.0)) return first;  // betai has recorded "BETAI: Bad x"
-        if (x == 1.0) return 1.0;       // every I_1(a + k, b) is 1
-        const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
-        const std::optional<double> sum = ormund::walkMixture(walk, ormund::BetaValues(a, b, x, 1.0 - x, false));
-        if (!sum) return ormund::seterror("NCBETA: series did not converge");
-        return *sum;
-    }
+// The upper tail, or nothing after a failure of the incomplete beta (its message recorded).
+std::optional<double> upperTail(double shape, double b, double x, double y) {
+    bool failed = false;
+    const double t = ormund::noteFailure([&] { return ormund::betaTails(shape, b, x, y).upper; }, failed);
+    if (failed) return std::nullopt;
+    return t;
+}
 
+// Σ e^-lam lam^k/k! V(a + k), V = I_x(·, b) (falling in k, at most `bound`) or with `upper`
+// 1 − I_x(·, b) (rising, at most 1), from the Poisson mode outward, each term a full incomplete
+// beta, until the tail left off on each side, bounded from above, is kTailTolerance of the sum
+// plus `floor`. Empty when the term bound is reached first.
+std::optional<double>
+seriesFromMode(double a, double b, double x, double y, double lam, bool upper, double bound, double floor) {
+    // A failed incomplete beta ends the upper sum: the lower one then stands as it is.
+    bool failed = false;
+    const auto value = [&](double shape) {
+        if (!upper) return betaTail(shape, b, x, y, false);
+        const std::optional<double> t = upperTail(shape, b, x, y);
+        failed = failed || !t;
+        return t ? *t : 0.0;
+    };
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
-    double sum = modeWeight * betai(a + mode, b, x);
+    double sum = modeWeight * value(a + mode);
+    if (failed) return std::nullopt;
     const double cap = std::min(std::max(kMinTerms, std::ceil(kSpreads * std::sqrt(lam))), kMaxTerms);
     double terms = 1.0;
 
-    // Upward: I_x(a + k, b) falls with k, so the tail beyond k is below term·r/(1 − r), r = lam/(k + 2).
+    // Upward the weights beyond k sum to below w·r/(1 − r), r = lam/(k + 1); each value beyond
+    // is at most this one (lower tail) or 1 (upper tail).
     bool done = false;
     double w = modeWeight;
     for (double k = mode + 1.0; terms < cap; k += 1.0) {
         w *= lam / k;
-        const double term = w * betai(a + k, b, x);
+        const double term = w * value(a + k);
+        if (failed) return std::nullopt;
         sum += term;
         ++terms;
         const double r = lam / (k + 1.0);
-        if (term * r / (1.0 - r) <= kTailTolerance * sum + kTailFloor) {
+        if ((upper ? w : term) * r / (1.0 - r) <= kTailTolerance * sum + floor) {
             done = true;
             break;
         }
     }
-    // Downward: every I_x(a + k, b) is at most the first, I_x(a, b).
+    // Downward every value below is at most `bound` (lower tail) or this one (upper tail).
     bool downDone = mode == 0.0;
     w = modeWeight;
     for (double k = mode; k >= 1.0 && terms < cap; k -= 1.0) {
         w *= k / lam;  // now the weight of k - 1
         // a + (k − 1), not (a + k) − 1: a shape below 1e-16 would round away to 0.
-        sum += w * betai(a + (k - 1.0), b, x);
+        const double v = value(a + (k - 1.0));
+        if (failed) return std::nullopt;
+        sum += w * v;
         ++terms;
         const double q = (k - 1.0) / lam;
-        if (k == 1.0 || w * q / (1.0 - q) * first <= kTailTolerance * sum + kTailFloor) {
+        if (k == 1.0 || w * q / (1.0 - q) * (upper ? v : bound) <= kTailTolerance * sum + floor) {
             downDone = true;
             break;
         }
     }
-    if (!done || !downDone) return ormund::seterror("NCBETA: series did not converge");
+    if (!done || !downDone) return std::nullopt;
     return sum;
+}
+
+// Whether the sum surely lies above kNearOne, from bounds alone: every I_x(a + k, b) up to the
+// Poisson point K beyond which at most kPredictTail of the weights lie is at least I_x(a + K, b),
+// whose complement is bounded by its hypergeometric series.
+bool surelyNearOne(double a, double b, double x, double y, double lam) {
+    const double k = ormund::mixtureEdge(lam, 0.0, true, kPredictTail);
+    const double complement = ormund::BetaLadder::upperBound(a + k, b, x, y, true);
+    return (1.0 - kPredictTail) * (1.0 - complement) > kNearOne;
+}
+
+bool walked(double lam) { return !(lam <= kSeriesUpTo); }
+
+// The lower sum; `first` is I_x(a, b), the largest of its values.
+std::optional<double> lowerSum(double a, double b, double x, double y, double lam, double first) {
+    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, false, first, kTailFloor);
+    const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
+    return ormund::walkMixture(walk, ormund::BetaValues(a, b, x, y, false));
+}
+
+std::optional<double> upperSum(double a, double b, double x, double y, double lam) {
+    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, true, 1.0, kUpperFloor);
+    const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kUpperFloor, 1.0, kMaxWalkTerms};
+    return ormund::walkMixture(walk, ormund::BetaValues(a, b, x, y, true));
+}
+
+}  // namespace
+
+namespace ormund {
+
+// Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
+// carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
+// tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
+// betai (about 1e-9 for moderate shapes). A Poisson mean above 1e5 is walked instead from above
+// the mass downward with the incomplete beta recurrence (see mixture_walk.h), by the same
+// stopping rule; that costs a few operations a term, not a continued fraction.
+// Its one full incomplete beta, at the top of the walk, is needed only where a bound cannot show
+// it negligible, and is trusted up to shapes of 1e10 (mixture_walk.cpp: about 1e-13 where the
+// shape far exceeds b, else the continued fraction's, which leaves up to 1e-7 near 5e9); beyond,
+// up to lam of about 1.3e11, only sums that need no such value are given, and past that the
+// series is reported as not converging before a term is added.
+// Departure: a value above 0.99 (or one that bounds show to lie there) is 1 − the same mixture
+// of upper tails 1 − I_x(a + k, b), summed to 1e-10 of itself, so that its complement keeps that
+// relative accuracy (ncf(1.001e12, 1, 2, 1000), whose complement is 1.0e-9, was 12 % off).
+double nonCentralBeta(double a, double b, double x, double y, double lam) {
+    const double first = betaTail(a, b, x, y, false);
+    if (lam <= std::exp(-307.0)) return std::exp(safelog(first));
+    // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
+    if (first == 0.0) return 0.0;
+    if (!(x <= 1.0)) return first;            // betaTails has recorded "BETAI: Bad x"
+    if (walked(lam) && y == 0.0) return 1.0;  // every I_1(a + k, b) is 1
+    const bool nearOne = surelyNearOne(a, b, x, y, lam);
+    std::optional<double> lower;
+    if (!nearOne) {
+        bool blockFailed = false;
+        lower = noteFailure([&] { return lowerSum(a, b, x, y, lam, first); }, blockFailed);
+        if (!lower) return seterror("NCBETA: series did not converge");
+        // After a failed continued fraction (its message recorded) the sum stands as it is.
+        if (*lower <= kNearOne || blockFailed) return *lower;
+    }
+    const std::optional<double> upper = upperSum(a, b, x, y, lam);
+    if (upper) return 1.0 - *upper;
+    if (!lower) lower = lowerSum(a, b, x, y, lam, first);
+    return lower ? *lower : seterror("NCBETA: series did not converge");
+}
+
+}  // namespace ormund
+
+double ncbeta(double x, double a, double b, double lam) {
+    if (!(a > 0.0) || !(b > 0.0) || x < 0.0 || !(lam >= 0.0)) return ormund::seterror("NCBETA: non-positive parameter");
+    if (lam == 0.0) return betai(a, b, x);
+    return ormund::nonCentralBeta(a, b, x, 1.0 - x, lam);
 }
 
 // P(F <= f): the incomplete beta I_x(df1/2, df2/2) at x = a·f/(a·f + b), classic in all but one
@@ -101,9 +189,14 @@ double probf(double f, double df1, double df2) {
     return ormund::fTails(f, df1, df2).lower;
 }
 
+// The non-central beta at x = a·f/(a·f + b) with lam = nc/2 (with nc = 0, probf). Departure:
+// above x = 1/2, 1 − x is formed as b/(a·f + b), as probf forms it, so the upper tail of a large f
+// keeps its digits (1 − x rounds to 0 from f = 2^53·b/a on, and the function was flat at 1 there).
 double ncf(double f, double df1, double df2, double nc) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0 || !(nc >= 0.0)) return ormund::seterror("NCF: non-positive parameter");
     if (f == 0.0) return 0.0;
+    if (nc == 0.0) return ormund::fTails(f, df1, df2).lower;
     const double a = 0.5 * df1, b = 0.5 * df2;
-    return ncbeta(a * f / (a * f + b), a, b, 0.5 * nc);
+    const double x = a * f / (a * f + b);
+    return ormund::nonCentralBeta(a, b, x, x > 0.5 ? b / (a * f + b) : 1.0 - x, 0.5 * nc);
 }

@@ -13,6 +13,9 @@ using ormund::testing::callClean;
 using ormund::testing::loadRef;
 using ormund::testing::near;
 
+// The spacing of doubles just below 1: what 1 − a value near 1 keeps of its complement.
+constexpr double kBelowOne = 0x1p-53;
+
 TEST(Ncbeta, AgreesWithReference) {
     const auto rows = loadRef("pbeta_nc.csv");
     ASSERT_FALSE(rows.empty());
@@ -60,6 +63,35 @@ TEST(Ncf, WidePoissonMassAgreesWithReference) {
         const double y = callClean([&] { return ncf(r["f"], r["df1"], r["df2"], r["nc"]); }, &failed);
         EXPECT_FALSE(failed) << r.describe();
         EXPECT_TRUE(near(y, r["p"], 1e-8, 0)) << r.describe();
+    }
+}
+
+// Near 1 the value is 1 − its upper tail, summed apart: the complement keeps 1e-8 of itself (the
+// continued fraction stops at 3e-9; at shapes near a large lam its log-gammas round to about
+// 1e-16·lam·ln lam) beside the rounding of 1 − the tail to a double. From the lower sum it kept
+// its absolute error, about 1e-10: 12 % of the 1.0e-9 of ncf(1.001e12, 1, 2, 1000), and all of
+// it where 1 − x lost its digits.
+double complementShare(double lam) { return 1e-8 + 1e-16 * lam * std::log1p(lam); }
+
+TEST(Ncf, ComplementNearOneKeepsItsDigits) {
+    const auto rows = loadRef("pf_nc_upper_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncf(r["f"], r["df1"], r["df2"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(1.0 - y, r["q"], kBelowOne, complementShare(0.5 * r["nc"]))) << r.describe();
+    }
+}
+
+TEST(Ncbeta, ComplementNearOneKeepsItsDigits) {
+    const auto rows = loadRef("pbeta_nc_upper_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncbeta(r["x"], r["a"], r["b"], r["lam"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(1.0 - y, r["q"], kBelowOne, complementShare(r["lam"]))) << r.describe();
     }
 }
 

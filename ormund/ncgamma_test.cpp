@@ -86,6 +86,20 @@ TEST(Ncchi, HugeNonCentralityAgreesWithIntegral) {
     }
 }
 
+// Near 1 the value is 1 − its upper tail, summed apart: the complement keeps gammp's relative
+// 3e-7 beside the rounding of 1 − the tail to a double. From the lower sum it kept that error of
+// the whole value: 1 − ncchi(11150, 1, 1e4) was 2.2e-6 for 1.1e-8, and values passed 1 beyond.
+TEST(Ncchi, ComplementNearOneKeepsItsDigits) {
+    const auto rows = loadRef("pchisq_nc_upper_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return ncchi(r["x"], r["df"], r["nc"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(1.0 - y, r["q"], 0x1p-53, 1e-6)) << r.describe();
+    }
+}
+
 TEST(Ncchi, EdgeValues) {
     for (double x : {0.5, 3.841459, 18.307}) {
         bool failed = true;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 
+#include "internal.h"
 #include "poisson_weights.h"
 
 namespace {
@@ -73,7 +74,7 @@ const GaussLegendre &gaussLegendre() {
 
 // Mills' ratio Φ(−w)/φ(w) for w >= 0.
 double millsRatio(double w) {
-    if (w < kMillsFrom) return 0.5 * std::erfc(w / std::sqrt(2.0)) / std::exp(-0.5 * w * w - kHalfLog2Pi);
+    if (w < kMillsFrom) return ormund::normalLowerTail(-w) / std::exp(-0.5 * w * w - kHalfLog2Pi);
     double fraction = w;
     for (int k = kMillsDepth; k >= 1; --k) fraction = w + k / fraction;
     return 1.0 / fraction;
@@ -81,7 +82,7 @@ double millsRatio(double w) {
 
 // log Φ(−w) for w >= 0.
 double logNormalTail(double w) {
-    if (w < kMillsFrom) return std::log(0.5 * std::erfc(w / std::sqrt(2.0)));
+    if (w < kMillsFrom) return std::log(ormund::normalLowerTail(-w));
     return -0.5 * w * w - kHalfLog2Pi + std::log(millsRatio(w));
 }
 

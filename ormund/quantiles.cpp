@@ -1,8 +1,9 @@
-// Quantiles of the F, beta, gamma and chi-square families by bracketing and bisection.
+// Quantiles of the F, beta, gamma and chi-square families by bracketing and closing the bracket.
 #include <cmath>
 
 #include "internal.h"
 #include "ormund.h"
+#include "quantile_starts.h"
 #include "root_search.h"
 
 using ormund::seterror;
@@ -29,6 +30,11 @@ constexpr double kBetaLowStart = 1e-10;
 constexpr double kBetaHighStart = 0.999999999;
 constexpr double kFAccuracy = 1e-5;  // F and beta
 constexpr double kGammaAccuracy = 1e-6;
+// Past these Poisson means ncgamma and ncbeta walk the mass of their weights, each evaluation
+// thousands to millions of terms, and the searches start from the approximations of the mixtures
+// instead (quantile_starts.h), so that few evaluations fall outside the root's neighbourhood.
+constexpr double kGammaStartFrom = 700.0;
+constexpr double kBetaStartFrom = 1e5;
 
 constexpr SearchMessages kFMessages = {"NCFINV: braketts not found", "NCFINV: quantile beyond precision"};
 constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found", "NCGAMMAI: quantile beyond precision"};
@@ -36,8 +42,8 @@ constexpr SearchMessages kGammaMessages = {"ZBRAK: braketts not found", "NCGAMMA
 // The quantile searches: zbrac from the start bracket, then rtbis to the accuracy
 // (root_search.cpp has both algorithms and where they depart from the classic form).
 // A failure of the distribution function ends the search with its message; a bracket that
-// closes on a jump of the computed function (where a/(a + b/f) rounds to 1, the F distribution
-// function leaps to 1) is no quantile and fails with the beyond-precision text.
+// closes on a jump of the computed function, or on a root beyond what doubles resolve, is no
+// quantile and fails with the beyond-precision text.
 double search(Target target, double x1, double x2, double xacc, const SearchMessages &messages) {
     double root = 0.0;
     const ormund::SearchStatus status = ormund::bracketAndBisect(x1, x2, xacc, target, root);
@@ -50,17 +56,28 @@ double ncfinv(double p, double df1, double df2, double nc) {
     if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0) || !(nc >= 0.0))
         return seterror("NCFINV: invalid parameter");
     if (p == 0.0) return 0.0;
+    const Target target(ncf, df1, df2, nc, p);
+    if (0.5 * nc > kBetaStartFrom)
+        if (const auto start = ormund::fQuantileStart(p, df1, df2, nc))
+            return search(target, start->low, start->high, kFAccuracy, kFMessages);
     const double x2 = 2.0 * cinv0(p, df1) / df1;
-    return search(Target(ncf, df1, df2, nc, p), kLowStart, x2, kFAccuracy, kFMessages);
+    return search(target, kLowStart, x2, kFAccuracy, kFMessages);
 }
 
-// Its messages carry the name NCFINV. The search stays inside 0 <= x <= 1.
+// Its messages carry the name NCFINV. The search stays inside 0 <= x <= 1; a start from the F
+// approximation maps f to x = a·f/(a·f + b).
 double ncbetainv(double p, double a, double b, double lam) {
     if (!(p >= 0.0 && p <= 1.0) || !(a > 0.0) || !(b > 0.0) || !(lam >= 0.0))
         return seterror("NCFINV: invalid parameter");
     if (p == 0.0) return 0.0;
     if (p == 1.0) return 1.0;
-    return search(Target(ncbeta, a, b, lam, p, 1.0), kBetaLowStart, kBetaHighStart, kFAccuracy, kFMessages);
+    const Target target(ncbeta, a, b, lam, p, 1.0);
+    if (lam > kBetaStartFrom)
+        if (const auto start = ormund::fQuantileStart(p, 2.0 * a, 2.0 * b, 2.0 * lam)) {
+            const double x1 = 1.0 / (1.0 + b / (a * start->low)), x2 = 1.0 / (1.0 + b / (a * start->high));
+            if (x1 < x2 && x2 < 1.0) return search(target, x1, x2, kFAccuracy, kFMessages);
+        }
+    return search(target, kBetaLowStart, kBetaHighStart, kFAccuracy, kFMessages);
 }
 
 double probfi(double p, double df1, double df2) {
@@ -72,8 +89,12 @@ double ncgammai(double p, double shape, double scale, double nc) {
     if (!(p >= 0.0 && p < 1.0) || !(shape > 0.0) || !(scale > 0.0) || !(nc >= 0.0))
         return seterror("NCGAMMAI: invalid parameter");
     if (p == 0.0) return 0.0;
+    const Target target(ncgamma, shape, scale, nc, p);
+    if (nc / scale > kGammaStartFrom)
+        if (const auto start = ormund::gammaQuantileStart(p, shape, scale, nc))
+            return search(target, start->low, start->high, kGammaAccuracy, kGammaMessages);
     const double x2 = 2.0 * cinv0(p, shape) / shape;
-    return search(Target(ncgamma, shape, scale, nc, p), kLowStart, x2, kGammaAccuracy, kGammaMessages);
+    return search(target, kLowStart, x2, kGammaAccuracy, kGammaMessages);
 }
 
 double ncchii(double p, double df, double nc) {

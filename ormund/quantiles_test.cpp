@@ -269,21 +269,48 @@ TEST(Quantiles, EndAtTheFirstFailureOfTheDistributionFunction) {
     }
 }
 
-// Where a/(a + b/f) rounds to 1 the F distribution function is flat at 1: the sign change found
-// there is not the quantile, which lies beyond what a double can tell apart.
-TEST(Quantiles, FQuantileBeyondDoublePrecisionFails) {
+// F quantiles outside the doubles fail rather than answer: a root below the least subnormal
+// (P(F <= f) grows like sqrt(f) for df1 = 1, so 1e-200 lies near f = 2.5e-400), and one beyond
+// the largest double (a tiny df2 leaves most of the mass beyond any f).
+TEST(Quantiles, FQuantileOutsideTheDoublesFails) {
     struct Case {
         double p, df1, df2, nc;
+        const char *message;
     };
-    const Case cases[] = {{0.999, 1, 0.1, 0}, {0.99, 2, 0.05, 0}, {0.999, 1, 0.1, 1}};
+    const Case cases[] = {
+        {1e-200, 1, 1, 0, "NCFINV: quantile beyond precision"},
+        {1e-200, 1, 1, 3, "NCFINV: quantile beyond precision"},
+        {0.999, 1, 0.01, 0, "NCFINV: braketts not found"},
+        {0.999, 1, 0.01, 1, "NCFINV: braketts not found"},
+    };
     for (const Case &c : cases) {
         bool failed = false;
         EXPECT_EQ(callClean([&] { return ncfinv(c.p, c.df1, c.df2, c.nc); }, &failed), 1.0);
         EXPECT_TRUE(failed) << c.p << " " << c.df1 << " " << c.df2;
+        EXPECT_STREQ(errorState().errmsg, c.message) << c.p << " " << c.df1 << " " << c.df2;
     }
     bool failed = false;
-    EXPECT_EQ(callClean([] { return probfi(0.999, 1, 0.1); }, &failed), 1.0);
+    EXPECT_EQ(callClean([] { return probfi(1e-200, 1, 1); }, &failed), 1.0);
     EXPECT_STREQ(errorState().errmsg, "NCFINV: quantile beyond precision");
+}
+
+// Quantiles near 1, where the distribution functions are 1 − their upper tails: the F and gamma
+// roots to what the tail keeps in a double near 1 (its spacing, 1.1e-16, is 1e-7 of a tail of
+// 1e-9), the distance of a beta root from 1 to what the crossing tolerance leaves of its tail.
+// Among them ncfinv(0.999999999, 1, 2, 1000), which came back as 1.1357e12 for 1.001e12, and
+// the F quantiles of df2 = 0.1 and 0.05, which failed where a/(a + b/f) rounds to 1.
+TEST(Quantiles, NearOneToTheAccuracyOfTheUpperTail) {
+    for (const auto &r : loadRef("ormund_upper_quantiles_mp.csv")) {
+        const std::string name = r.text("func");
+        bool failed = true;
+        const double x = callClean([&] { return namedQuantiles().at(name)(r["p"], r["a"], r["b"], r["c"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe() << " " << errorState().errmsg;
+        if (name == "ncbetainv") {
+            EXPECT_TRUE(near(1.0 - x, 1.0 - r["x"], 0.0, 1e-3)) << r.describe();
+        } else {
+            EXPECT_TRUE(near(x, r["x"], 0.0, 1e-6)) << r.describe();
+        }
+    }
 }
 
 }  // namespace

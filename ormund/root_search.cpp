@@ -1,4 +1,4 @@
-// Bracket widening and bisection for the quantiles: the F, beta and gamma families, and the
+// Bracket widening and closing for the quantiles: the F, beta and gamma families, and the
 // t quantiles where their own searches cannot answer.
 #include "root_search.h"
 
@@ -22,6 +22,13 @@ constexpr int kLinearWidenings = 25;
 constexpr double kTowardEdge = 1e-4;
 
 constexpr int kMaxHalvings = 75;
+// Interpolation steps at most, halvings included; and the shortest step, as a share of the
+// accuracy, so that a bracket whose estimate has converged closes from its other side too.
+constexpr int kMaxSteps = 2 * kMaxHalvings;
+constexpr double kStepShare = 0.4;
+// Past the accuracy, while the function has not yet crossed within its tolerance, the shortest
+// step as a share of the bracket.
+constexpr double kConfirmStepShare = 1e-3;
 // Brackets whose ends lie further apart than this factor are halved at their geometric mean:
 // linear halvings cannot close a bracket spanning many decades within kMaxHalvings.
 constexpr double kLogSpan = 1e10;
@@ -142,40 +149,97 @@ SearchStatus confirmCrossing(End lo, End hi, double xacc, Target &target) {
     }
 }
 
+// Brent's method on [lo, hi] from where the halvings in the log scale left it: inverse
+// quadratic or secant steps through the last three points, each taken only while it falls well
+// inside the bracket and shrinks it faster than halving would (else a halving), and never
+// shorter than a share of the accuracy, so that the bracket closes from both sides. Once the
+// bracket is narrower than the accuracy at its lower end, the function must lie within the
+// crossing tolerance at both ends; until it does, the steps go on at a share of the bracket's
+// width (at most kMaxConfirmHalvings of them), and the lower end is the root.
+SearchStatus interpolate(End lo, End hi, double xacc, Target &target, double &root) {
+    const double crossing = target.crossingTolerance();
+    End b = std::fabs(lo.f) < std::fabs(hi.f) ? lo : hi;  // the best point
+    End c = std::fabs(lo.f) < std::fabs(hi.f) ? hi : lo;  // the other end of the bracket
+    End a = c;                                            // the previous best point
+    double d = b.x - a.x, e = d;                          // the last two steps
+    int halvings = 0, steps = 0, confirming = 0;
+    for (;;) {
+        if (std::fabs(c.f) < std::fabs(b.f)) {
+            a = b;
+            b = c;
+            c = a;
+        }
+        const End below = b.f < 0.0 ? b : c;
+        const End above = b.f < 0.0 ? c : b;
+        root = below.x;
+        if (b.f == 0.0) {
+            root = b.x;
+            return SearchStatus::Ok;
+        }
+        const double width = std::fabs(c.x - b.x);
+        const bool met = width < accuracy(xacc, below.x);
+        if (met && std::fabs(below.f) <= crossing && std::fabs(above.f) <= crossing) return SearchStatus::Ok;
+        if (met ? confirming++ == kMaxConfirmHalvings : halvings == kMaxHalvings || steps == kMaxSteps)
+            return met ? SearchStatus::BeyondPrecision : SearchStatus::TooManyHalvings;
+        ++steps;
+        const double tol = kStepShare * (met ? kConfirmStepShare * width : accuracy(xacc, b.x));
+        const double m = 0.5 * (c.x - b.x);
+        bool halve = true;
+        if (std::fabs(e) >= tol && std::fabs(a.f) > std::fabs(b.f)) {
+            double p, q;
+            const double s = b.f / a.f;
+            if (a.x == c.x) {  // secant
+                p = 2.0 * m * s;
+                q = 1.0 - s;
+            } else {  // inverse quadratic
+                const double t = a.f / c.f, r = b.f / c.f;
+                p = s * (2.0 * m * t * (t - r) - (b.x - a.x) * (r - 1.0));
+                q = (t - 1.0) * (r - 1.0) * (s - 1.0);
+            }
+            if (p > 0.0)
+                q = -q;
+            else
+                p = -p;
+            // Well inside the bracket, and less than half the step before last.
+            if (2.0 * p < std::min(3.0 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+                halve = false;
+            }
+        }
+        if (halve) {
+            ++halvings;
+            d = e = m;
+        }
+        End next{b.x + (std::fabs(d) > tol ? d : std::copysign(tol, m)), 0.0};
+        // No double lies between the ends (near 0 the accuracy itself underflows).
+        if (next.x == b.x || next.x == c.x || !(tol > 0.0)) return confirmCrossing(below, above, xacc, target);
+        const SearchStatus s = evaluate(next, target);
+        if (s != SearchStatus::Ok) return s;
+        a = b;
+        b = next;
+        if ((b.f > 0.0) == (c.f > 0.0)) {
+            c = a;
+            d = e = b.x - a.x;
+        }
+    }
+}
+
 SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &root) {
     if (!oppositeSigns(a.f, b.f)) return SearchStatus::NotStraddled;
     End lo = a.f < 0.0 ? a : b;  // the classic rtb: the end below the target
     End hi = a.f < 0.0 ? b : a;
-    double dx = hi.x - lo.x;
-    int halvings = 0, logHalvings = 0;
-    for (;;) {
-        End mid{0.0, 0.0};
-        if (logHalvings < kMaxLogHalvings && spansDecades(lo.x, hi.x)) {
-            ++logHalvings;
-            mid.x = std::sqrt(lo.x) * std::sqrt(hi.x);
-            const SearchStatus s = evaluate(mid, target);
-            if (s != SearchStatus::Ok) return s;
-            (mid.f <= 0.0 ? lo : hi) = mid;
-            dx = hi.x - lo.x;
-        } else {
-            if (halvings == kMaxHalvings) return SearchStatus::TooManyHalvings;
-            ++halvings;
-            dx *= 0.5;
-            mid.x = lo.x + dx;
-            // No double lies between the ends (near 0 the accuracy itself underflows).
-            if (mid.x == lo.x || mid.x == hi.x) {
-                root = lo.x;
-                return confirmCrossing(lo, hi, xacc, target);
-            }
-            const SearchStatus s = evaluate(mid, target);
-            if (s != SearchStatus::Ok) return s;
-            (mid.f <= 0.0 ? lo : hi) = mid;
-        }
-        if (std::fabs(dx) < accuracy(xacc, lo.x) || mid.f == 0.0) {
+    for (int logHalvings = 0; logHalvings < kMaxLogHalvings && spansDecades(lo.x, hi.x); ++logHalvings) {
+        End mid{std::sqrt(lo.x) * std::sqrt(hi.x), 0.0};
+        const SearchStatus s = evaluate(mid, target);
+        if (s != SearchStatus::Ok) return s;
+        (mid.f <= 0.0 ? lo : hi) = mid;
+        if (mid.f == 0.0) {
             root = lo.x;
-            return mid.f == 0.0 ? SearchStatus::Ok : confirmCrossing(lo, hi, xacc, target);
+            return SearchStatus::Ok;
         }
     }
+    return interpolate(lo, hi, xacc, target, root);
 }
 
 }  // namespace
@@ -216,20 +280,23 @@ SearchStatus zbrac(double &x1, double &x2, Target &target) {
     return s;
 }
 
-// rtbis: bisection, at most kMaxHalvings halvings, returning the end below the root. It stops
-// when the bracket is narrower than the accuracy (xacc; relative to the root below 1, and never
-// below kRelativeFloor of it) or holds no double between its ends, or the function is exactly p
-// at a midpoint. Departures:
+// rtbis: the classic bisection's contract, at most kMaxHalvings halvings, returning the end
+// below the root. It stops when the bracket is narrower than the accuracy (xacc; relative to the
+// root below 1, and never below kRelativeFloor of it) or holds no double between its ends, or the
+// function is exactly p at a point it takes. Departures:
 // - a bracket spanning more than kLogSpan is first halved at its geometric mean (at most
 //   kMaxLogHalvings times), so brackets across many decades close within the halvings;
+// - then, instead of plain halvings, Brent's method: inverse quadratic and secant steps where
+//   they close the bracket faster, halvings where they would not (at most kMaxSteps steps in
+//   all). A distribution function summed over millions of Poisson terms thus takes a handful of
+//   evaluations near its root instead of some forty;
 // - once the accuracy is met, the function must lie within kCrossingTolerance of p's smaller
-//   tail at both ends; the bracket is halved on until it does. A bracket that shrinks to
-//   neighbouring doubles first holds the root to one double when the function goes on moving
-//   away from p at the next double outside it (steeper than doubles can follow, as near 1), and
-//   a jump of the computed function, not the quantile, when it stays flat or turns back there
-//   (BeyondPrecision: the F distribution function where its beta argument rounds to 1, a tail
-//   lost to cancellation), as are neighbours further apart than the accuracy (a root below the
-//   least double). The end point where the halvings met the accuracy is returned all the same;
+//   tail at both ends; the steps go on until it does, and the end below the root where it does
+//   is returned. A bracket that shrinks to neighbouring doubles first holds the root to one
+//   double when the function goes on moving away from p at the next double outside it (steeper
+//   than doubles can follow, as near 1), and a jump of the computed function, not the quantile,
+//   when it stays flat or turns back there (BeyondPrecision: a tail lost to cancellation), as
+//   are neighbours further apart than the accuracy (a root below the least double);
 // - a failure of the function ends the search.
 SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root) {
     End a{x1, 0.0}, b{x2, 0.0};
@@ -239,7 +306,7 @@ SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &ro
     return closeBracket(a, b, xacc, target, root);
 }
 
-// The ends zbrac evaluated are handed on, so the bisection does not evaluate them again.
+// The ends zbrac evaluated are handed on, so the closing steps do not evaluate them again.
 SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target, double &root) {
     if (x1 == x2) return SearchStatus::BadRange;
     End a{x1, 0.0}, b{x2, 0.0};

@@ -1,5 +1,5 @@
 #pragma once
-// Internal to ormund: the bracket search and bisection that the quantiles share, with a status
+// Internal to ormund: the bracket search and its closing that the quantiles share, with a status
 // for every step, so that a search ends at the first failure of its distribution function.
 
 #include <cmath>
@@ -64,7 +64,8 @@ private:
 // Widens [x1, x2] in place until the target changes sign between them; Ok when it does.
 SearchStatus zbrac(double &x1, double &x2, Target &target);
 
-// Halves [x1, x2] down to the root of the target; root is the end below it.
+// Closes [x1, x2] down to the root of the target (halvings and interpolation steps); root is the
+// end below it.
 SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &root);
 
 // zbrac from [x1, x2], then rtbis on the bracket it found.

@@ -1,8 +1,10 @@
 // Quantiles of the central t (through the F quantile) and of the non-central t (stepping search).
 #include <cmath>
+#include <optional>
 
 #include "internal.h"
 #include "ormund.h"
+#include "quantile_starts.h"
 #include "root_search.h"
 
 using ormund::SearchMessages;
@@ -16,8 +18,9 @@ namespace {
 // through the F quantile the tail would enter as 1 − |2p − 1|, which keeps only about
 // 1e-16/(2p) of its digits, and not even a digit from p < 2.8e-17 on (2p − 1 rounds to −1).
 constexpr double kTailSearchBelow = 1e-10;
-// From F = t² = df·2^52 on, the beta argument f/(f + df) of the F distribution function keeps at
-// most two bits of 1 − x before it rounds to 1: there the F quantile has no digits left either.
+// From F = t² = df·2^52 on, the beta argument f/(f + df) keeps at most two bits of 1 − x before
+// it rounds to 1. The F distribution function forms 1 − x apart, but there the tail is searched
+// on probt all the same: it takes the tail itself, not what 1 − |2p − 1| keeps of it.
 constexpr double kFArgumentLimit = 4503599627370496.0;  // 2^52
 // For df >= 1 the tail beyond that point is at most 4.7e-9 (df = 1), so larger tails need no probe.
 constexpr double kFArgumentLimitTailBound = 1e-8;
@@ -37,6 +40,11 @@ constexpr double kStepAccuracy = 1e-6;
 constexpr double kFallbackLowStart = 1e-6;
 constexpr double kFallbackHighMargin = 1.0;
 constexpr SearchMessages kNctiMessages = {"NCTI: quantile not found", "NCTI: quantile beyond precision"};
+// From here on nct sums around the peak of its weights, each evaluation thousands to millions of
+// terms, and Φ(−|delta|) lies below every double, so the root lies on delta's side of 0: the
+// stepping search, which would take dozens of evaluations far from the mass, gives way to the
+// bracketing search from the quotient approximation of T (quantile_starts.h).
+constexpr double kPeakSearchFrom = 40.0;
 
 double probtTarget(double t, double df, double, double) { return probt(t, df); }
 double nctTarget(double t, double df, double delta, double) { return nct(t, df, delta); }
@@ -47,20 +55,39 @@ SearchStatus lowerTailQuantile(double tail, double df, double &u) {
     return ormund::bracketAndBisect(kTailLowStart, kTailHighStart, kTailAccuracy, target, u);
 }
 
+// The search in |t| on the side of 0 the root lies on (above it when `above`), to the stepping's
+// accuracy, from [kFallbackLowStart, |delta| + kFallbackHighMargin] or from `start`.
+double searchNct(double p, double df, double delta, bool above, std::optional<ormund::StartBracket> start = {}) {
+    Target target = above ? Target(nctTarget, df, delta, 0.0, p) : Target::mirrored(nctTarget, df, delta, 0.0, p);
+    double u = 0.0;
+    const double x1 = start ? start->low : kFallbackLowStart;
+    const double x2 = start ? start->high : std::fabs(delta) + kFallbackHighMargin;
+    const SearchStatus s = ormund::bracketAndBisect(x1, x2, kStepAccuracy, target, u);
+    if (s != SearchStatus::Ok) return ormund::searchResult(s, u, kNctiMessages);
+    return above ? u : -u;
+}
+
 // The bisection on nct: the sign of nct(0) − p = Φ(−delta) − p tells the side of 0 the root lies
-// on; there it is bracketed and closed in |t| (root_search.cpp), to the stepping's accuracy.
+// on; there it is bracketed and closed in |t| (root_search.cpp).
 double bisectNct(double p, double df, double delta) {
     Target probe(nctTarget, df, delta, 0.0, p);
     double f0 = 0.0;
     SearchStatus s = probe.at(0.0, f0);
     if (s != SearchStatus::Ok) return ormund::searchResult(s, 0.0, kNctiMessages);
     if (f0 == 0.0) return 0.0;
-    const bool above = f0 < 0.0;
-    Target target = above ? Target(nctTarget, df, delta, 0.0, p) : Target::mirrored(nctTarget, df, delta, 0.0, p);
-    double u = 0.0;
-    s = ormund::bracketAndBisect(kFallbackLowStart, std::fabs(delta) + kFallbackHighMargin, kStepAccuracy, target, u);
-    if (s != SearchStatus::Ok) return ormund::searchResult(s, u, kNctiMessages);
-    return above ? u : -u;
+    return searchNct(p, df, delta, f0 < 0.0);
+}
+
+// For |delta| from kPeakSearchFrom: T above 0 for delta > 0, and for delta < 0 its mirror, −T
+// with non-centrality −delta, at 1 − p (given apart, as p may be a tiny tail).
+double peakQuantile(double p, double df, double delta) {
+    const bool above = delta > 0.0;
+    const double d = std::fabs(delta);
+    return searchNct(p,
+                     df,
+                     delta,
+                     above,
+                     above ? ormund::tQuantileStart(p, 1.0 - p, df, d) : ormund::tQuantileStart(1.0 - p, p, df, d));
 }
 
 // Whether the tail lies beyond the t whose square is the F quantile's last resolvable point.
@@ -117,6 +144,9 @@ double probti(double p, double df) {
 //   rule (a start far from the root, a step too small to reach it) it no longer returns the
 //   point it reached: the root is bracketed on nct and closed by bisection, which records its
 //   failure when it cannot find the root either;
+// - from |delta| = kPeakSearchFrom on, where every nct sums thousands to millions of terms, the
+//   root is bracketed that way from the start, about the quotient approximation of T, to the
+//   same accuracy (ncti(0.5, 5, 1e5) took 0.14 s, ncti(1 − 1e-7, 1, 1e5) 2 s);
 // - a point where nct is exactly p is returned itself, not the step beyond it, and the signs
 //   are compared without forming f1·f2, which underflows for tiny p;
 // - with delta = 0 the step is 0 and the search can only return its start: it does so at once.
@@ -127,6 +157,7 @@ double ncti(double p, double df, double delta) {
     if (ormund::recordsFailure([&] { return probti(p, df); }, start)) return 1.0;
     double x = start + delta;
     if (delta == 0.0) return x;
+    if (std::fabs(delta) >= kPeakSearchFrom) return peakQuantile(p, df, delta);
     Target target(nctTarget, df, delta, 0.0, p);
     double h = std::fabs(delta) / df;
     int k = 0;

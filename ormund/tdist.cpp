@@ -23,6 +23,14 @@ constexpr double kTailTolerance = 1e-16;
 // Sums around the peak leave off up to this much besides their share: values below it are 0 or
 // good only to it (summing terms in the range of subnormal doubles is slow as well as inexact).
 constexpr double kTinyValue = 1e-290;
+// A value that bounds show to lie above this is formed as 1 − the other tail around the peak,
+// which leaves off up to kComplementFloor besides its share (1 − it is 1 to the last digit
+// below that), so that far from the weights' mass the sum is found bounded at once instead of
+// walked across.
+constexpr double kNearOne = 0.99;
+constexpr double kComplementFloor = 1e-20;
+// The share of the Poisson weights beyond the point at which the values are bounded.
+constexpr double kPredictTail = 1e-3;
 // The most terms of both sums around the peak together (about 0.04 s of work): enough for the
 // tails near 1e-300 of a delta of 1e5.
 constexpr double kMaxWalkTerms = 8e6;
@@ -35,9 +43,6 @@ constexpr double kSqrt2 = 1.414213562373095;
 // Φ(z) through erfx: its single-precision steps leave an absolute error up to about 6e-8, so
 // below z of about −5 it is 0 or a multiple of that.
 double normalBelow(double z) { return (ormund::erfx(z / kSqrt2) + 1.0) * 0.5; }
-
-// Φ(z) in double precision: relative accuracy in the lower tail down to about 1e-308.
-double normalBelowFull(double z) { return 0.5 * std::erfc(-z / kSqrt2); }
 
 // The classic value where the double-precision one confirms it to kKeepShare, else the latter.
 double keepIfConfirmed(double single, double full) {
@@ -61,7 +66,7 @@ struct SeriesSums {
 // sum is the classic one.
 std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
     double single = normalBelow(-delta);
-    double full = normalBelowFull(-delta);
+    double full = ormund::normalLowerTail(-delta);
     bool singleDone = false, fullDone = false;
     const double tSign = t < 0.0 ? -1.0 : 1.0;
     const double t2 = t * t;
@@ -102,6 +107,20 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
     return std::nullopt;
 }
 
+// x = t²/(t² + df) and y = 1 − x, each without overflow or cancellation, for t > 0.
+struct BetaPoint {
+    double x, y;
+};
+BetaPoint betaPoint(double t, double df) {
+    const double root = std::sqrt(df);
+    if (t >= root) {
+        const double q = (root / t) * (root / t);
+        return {1.0 / (1.0 + q), q / (1.0 + q)};
+    }
+    const double s = (t / root) * (t / root);
+    return {s / (1.0 + s), 1.0 / (1.0 + s)};
+}
+
 // P(T <= t) or, for `upper`, P(T > t), for t > 0 and delta > 0, summed around the peak of the
 // weights. With y = (j − 1)/2 the weight of term j is ½ e^(−mu) mu^y/Γ(y + 1), mu = delta²/2, and
 // its F probability is I_x(y + ½, df/2), x = t²/(t² + df): the odd and the even terms are two
@@ -113,33 +132,44 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
 // once the terms left are bounded by that share of the sum: about 17 standard deviations of the
 // weights (24·delta terms) in the bulk. At most one incomplete beta is evaluated in full per
 // mixture; the rest follow by the recurrence between neighbours. The accuracy is about 1e-13
-// where that full value is not needed, else that of the continued fraction at shapes near
-// delta²/2 (1e-10 at 1e6, 1e-7 at 5e9). Empty when the walk would exceed its bound (delta beyond
-// about 3.3e5) or needs an incomplete beta at shapes beyond 1e10 (delta beyond about 1.4e5).
-std::optional<double> nctWalk(double t, double df, double delta, bool upper) {
-    // x = t²/(t² + df) and 1 − x, each without overflow or cancellation.
-    const double root = std::sqrt(df);
-    double x, y;
-    if (t >= root) {
-        const double q = (root / t) * (root / t);
-        x = 1.0 / (1.0 + q);
-        y = q / (1.0 + q);
-    } else {
-        const double s = (t / root) * (t / root);
-        x = s / (1.0 + s);
-        y = 1.0 / (1.0 + s);
-    }
+// where that full value is not needed, else that of the full value at shapes near delta²/2
+// (mixture_walk.cpp: about 1e-13 for df of a few units, up to 1e-7 at 5e9 for large df). Empty
+// when the walk would exceed its bound (delta beyond about 3.3e5) or needs an incomplete beta at
+// shapes beyond 1e10 (delta beyond about 1.4e5).
+std::optional<double> nctWalk(double t, double df, double delta, bool upper, double floor = kTinyValue) {
+    const auto [x, y] = betaPoint(t, df);
     const double b = 0.5 * df;
     double sum = 0.0;
     const ormund::BetaValues values(0.5, b, x, y, upper);
     for (double offset : {0.0, 0.5}) {
-        const ormund::MixtureWalk walk{
-            0.5 * delta * delta, offset, kTailTolerance, kTinyValue, 1.0, 0.5 * kMaxWalkTerms};
+        const ormund::MixtureWalk walk{0.5 * delta * delta, offset, kTailTolerance, floor, 1.0, 0.5 * kMaxWalkTerms};
         const std::optional<double> part = ormund::walkMixture(walk, values);
         if (!part) return std::nullopt;
         sum += 0.5 * *part;
     }
     return sum;
+}
+
+// Whether bounds alone show the sum of nctWalk above kNearOne: the weights of both lattices
+// beyond (below, for `upper`) the point K past which at most kPredictTail of them lie, and
+// the values there, which the values on the side of the mass bound from below.
+bool walkSurelyNearOne(double t, double df, double delta, bool upper) {
+    const double mean = 0.5 * delta * delta;
+    const auto [x, y] = betaPoint(t, df);
+    // The other tail at K bounds the values from below.
+    const ormund::BetaValues other(0.5, 0.5 * df, x, y, !upper);
+    double k = ormund::mixtureEdge(mean, 0.0, !upper, kPredictTail);
+    const double half = ormund::mixtureEdge(mean, 0.5, !upper, kPredictTail);
+    k = upper ? std::min(k, half) : std::max(k, half);
+    return (1.0 - kPredictTail) * (1.0 - other.upper(k)) > kNearOne;
+}
+
+// nctWalk, or 1 − the other tail where bounds show the value near 1.
+std::optional<double> nctWalkEitherSide(double t, double df, double delta, bool upper) {
+    if (!walkSurelyNearOne(t, df, delta, upper)) return nctWalk(t, df, delta, upper);
+    const std::optional<double> other = nctWalk(t, df, delta, !upper, kComplementFloor);
+    if (!other) return std::nullopt;
+    return 1.0 - *other;
 }
 
 }  // namespace
@@ -162,19 +192,21 @@ double probt(double t, double df) {
 // Φ(−delta) in double precision for t, delta > 0; an upper tail summed directly as a positive
 // series for t, delta < 0; and for t < 0 < delta, where the series' halves cancel, a quadrature
 // of positive terms (nct_quadrature.h). Relative accuracy then holds to about 1e-6 (the series'
-// stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, and
-// the value for t and delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0).
+// stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, a
+// value that bounds show to lie above 0.99 as 1 − the other tail (which far from the mass the
+// bounds give at once, where the sum itself would walk the whole mass), and the value for t and
+// delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0).
 double nct(double t, double df, double delta) {
     if (!(df > 0.0)) return ormund::seterror("NCT: non-positive parameter in nct");
     if (delta == 0.0) return probt(t, df);
     if (!std::isfinite(delta)) return ormund::seterror("NCT: series did not converge");
-    if (t == 0.0) return keepIfConfirmed(normalBelow(-delta), normalBelowFull(-delta));
+    if (t == 0.0) return keepIfConfirmed(normalBelow(-delta), ormund::normalLowerTail(-delta));
     const double d = std::fabs(delta);
     const double u = delta < 0.0 ? -t : t;  // P(T <= u; d) is what the series sums
     if (std::log(0.5) - d * d / 2.0 < kNegligibleLog) {
         // Φ(−d) is below the smallest double: so is P(T <= u; d) for u < 0.
         if (u < 0.0) return delta < 0.0 ? 1.0 : 0.0;
-        const std::optional<double> p = nctWalk(u, df, d, delta < 0.0);
+        const std::optional<double> p = nctWalkEitherSide(u, df, d, delta < 0.0);
         if (!p) return ormund::seterror("NCT: series did not converge");
         return std::clamp(*p, 0.0, 1.0);
     }
@@ -185,7 +217,7 @@ double nct(double t, double df, double delta) {
         const double single = std::clamp(sums->single, 0.0, 1.0);
         if (t > 0.0) return keepIfConfirmed(single, std::clamp(sums->full, 0.0, 1.0));
         const std::optional<double> tail = ormund::nctOppositeTail(-t, df, d);
-        return keepIfConfirmed(single, tail ? *tail : std::clamp(sums->full, 0.0, normalBelowFull(-d)));
+        return keepIfConfirmed(single, tail ? *tail : std::clamp(sums->full, 0.0, ormund::normalLowerTail(-d)));
     }
     const double reflected = std::clamp(1.0 - sums->single, 0.0, 1.0);
     if (u < 0.0) return reflected;  // at least 1 − Φ(−d), near 1

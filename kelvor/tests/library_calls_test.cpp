@@ -70,7 +70,7 @@ TEST(LibraryCalls, ANonCentralityFarBeyondThePointLeavesNoMassBelowIt) {
         {1.753, 15.0, 4e5, 0.0},
         {1000.0, 1.0, 1e6, 0.0},
         {-2.0, 15.0, -4e5, 1.0},
-        {1e10, 15.0, 3e5, std::nullopt},  // the point is not negligible beside the non-centrality
+        {1e10, 15.0, 1e6, std::nullopt},  // the point is not negligible beside the non-centrality
         {1.753, 15.0, kInf, 0.0},
         {1.753, 15.0, -kInf, 1.0},
     };

@@ -48,7 +48,7 @@ def nct_quantile(p, df, delta):
 
 def main():
     cases = [(0.05, 10, 40), (0.5, 10, 40), (0.95, 10, 40), (0.5, 30, -45), (0.1, 30, -45),
-             (0.9, 5, 50), (0.5, 40, 38.6)]
+             (0.9, 5, 50), (0.5, 40, 38.6), (1e-9, 5, 1e5), (0.3, 100, 1e5), (0.9, 5, -1e5)]
     with open("tools/refdata/data/ormund_t_quantiles_mp.csv", "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["p", "df", "delta", "x"])
