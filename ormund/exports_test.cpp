@@ -161,6 +161,9 @@ TEST(Exports, NothingElseIsExported) {
 // A C library: the dynamic section names no C++ run time, so C programs and other languages
 // load it without one.
 TEST(Exports, NeedsNoCppRunTime) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+    GTEST_SKIP() << "the sanitizer run time links the C++ run time into every object it builds";
+#endif
     const std::vector<std::string> needed = neededLibraries(ORMUND_SO_PATH);
     ASSERT_FALSE(needed.empty());
     for (const std::string &library : needed) {
