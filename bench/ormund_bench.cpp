@@ -71,6 +71,20 @@ void BM_NcchiHugeNc(benchmark::State &state) {
 }
 BENCHMARK(BM_NcchiHugeNc)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The gamma distribution near the mean, its slowest inputs: a shape of 1e4 at its mean and just
+// above it, where 100 terms of the series or steps of the fraction run before the uniform
+// expansion answers, and shapes of 1e9 and 1e12, which the expansion answers at once (the series
+// took about 0.1 ms and 1.2 ms there, and gave up at 1e12).
+void BM_GammpNearTheMean(benchmark::State &state) {
+    struct Case {
+        double x, shape;
+    };
+    static const Case cases[] = {{1e4, 1e4}, {1e4 + 1, 1e4}, {1e9, 1e9 + 1}, {1e12, 1e12 + 1}};
+    const Case &c = cases[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(gammp(c.x, c.shape, 1.0));
+}
+BENCHMARK(BM_GammpNearTheMean)->DenseRange(0, 3);
+
 }  // namespace
 
 BENCHMARK_MAIN();

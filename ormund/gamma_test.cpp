@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamma_uniform.h"
 #include "internal.h"
 #include "ormund.h"
 #include "refdata_test_support.h"
@@ -92,8 +93,9 @@ TEST(BuildingBlocks, OutsideTheirDomainReportInsteadOfDividingByZero) {
     }
 }
 
-// Near the mean of a large shape the 3e-7 stop leaves a remainder of about sqrt(shape)/4 times
-// the last term: the smaller tail keeps a relative 1e-7·sqrt(shape) (7e-5 at a shape of 1e6).
+// Where the classic 100 terms settle the series of a large shape near its mean, the 3e-7 stop
+// leaves a remainder of up to about sqrt(shape)/4 times the last term: a relative 1e-7·sqrt(shape)
+// of the smaller tail bounds it, and every other input of these tables too.
 double largeShapeTolerance(double shape, double p, double q) {
     return 1e-7 * std::sqrt(shape) * std::min(p, q) + 3e-16;
 }
@@ -113,6 +115,92 @@ TEST(Gammp, LargeShapesAgreeWithReference) {
             EXPECT_FALSE(failed);
         }
     }
+}
+
+// Near the mean of a large shape the series and the fraction need of the order of sqrt(shape)
+// steps, where the classic stop left a relative 1e-7·sqrt(shape) behind (gammp(1e9, 1e9 + 1, 1)
+// was 0.4985428 for 0.4999916, gammp(1e12, 1e12 + 1, 1) failed), and past a shape of 1e7 the
+// prefactor x^a e^-x/Γ(a) lost its digits in either form. Both tails now keep a relative 3e-7 of
+// the smaller one; below a shape of 1e4 inputs the classic 100 terms settle keep their bits and
+// with them the classic's 1e-7·sqrt(shape).
+TEST(Gammp, NearTheMeanOfShapesUpTo1e12BothTailsAgreeWithReference) {
+    const auto rows = loadRef("pgamma_near_mean.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        const double shape = r["shape"];
+        const double tolerance = (shape < 1e4 ? 1e-7 * std::sqrt(shape) : 3e-7) * std::min(r["p"], r["q"]);
+        bool failed = true;
+        const double p = callClean([&] { return gammp(r["x"], shape, r["scale"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(p, r["p"], tolerance, 0)) << r.describe();
+        const double q = callClean([&] { return ormund::gammaUpperTail(r["x"], shape, r["scale"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(q, r["q"], tolerance, 0)) << r.describe();
+    }
+}
+
+// The Poisson dialog and fit take P(X <= x) = 1 − gammp(lambda, x + 1, 1): from a mean of about
+// 1e4 its fifth decimal was wrong.
+TEST(Gammp, PoissonTailsNearTheMeanAgreeWithReference) {
+    const auto rows = loadRef("ppois_near_mean.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        const double tolerance = 3e-7 * std::min(r["p"], r["q"]);
+        bool failed = true;
+        const double above = callClean([&] { return gammp(r["lambda"], r["x"] + 1.0, 1.0); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(above, r["q"], tolerance, 0)) << r.describe();
+        const double below = callClean([&] { return ormund::gammaUpperTail(r["lambda"], r["x"] + 1.0, 1.0); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(below, r["p"], tolerance, 0)) << r.describe();
+    }
+}
+
+// The uniform expansion itself, wherever it answers, to twelve digits of either tail.
+TEST(GammaUniformTails, AgreeWithReferenceToTwelveDigits) {
+    int answered = 0;
+    for (const char *file : {"pgamma_near_mean.csv", "pgamma_large_shapes.csv"}) {
+        for (const auto &r : loadRef(file)) {
+            const auto tails = ormund::gammaUniformTails(r["shape"], r["x"] / r["scale"]);
+            if (!tails) continue;
+            ++answered;
+            EXPECT_TRUE(near(tails->lower, r["p"], 1e-12 * r["p"], 0)) << r.describe();
+            EXPECT_TRUE(near(tails->upper, r["q"], 1e-12 * r["q"], 0)) << r.describe();
+        }
+    }
+    EXPECT_GT(answered, 300);
+}
+
+TEST(GammaUniformTails, AnswerOnlyWithinTheirDomain) {
+    const double inf = INFINITY, nan = NAN;
+    const double outside[][2] = {
+        {99.0, 99.0}, {1e4, 6e3}, {1e4, 1.5e4}, {inf, inf}, {nan, 1e3}, {1e3, nan}, {1e3, inf}};
+    for (const auto &c : outside) EXPECT_FALSE(ormund::gammaUniformTails(c[0], c[1])) << c[0] << " " << c[1];
+    EXPECT_TRUE(ormund::gammaUniformTails(100.0, 100.0));
+    EXPECT_TRUE(ormund::gammaUniformTails(1e300, 1e300));
+}
+
+// Far beyond the shape the upper tail is below the smallest double: P is 1 without the fraction,
+// whose first step formed x·x and overflowed from x of about 1.34e154 (the Poisson dialog with x 3
+// and mean 1e200 showed "Overflow"). Beyond 1e150 that step is scaled, so a fraction that does run
+// there (x under twice the shape) no longer overflows either.
+TEST(Gammp, FarBeyondTheShapeIsOneWithoutOverflow) {
+    const double cases[][2] = {
+        {1e200, 4}, {1.4e154, 4}, {1e308, 0.5}, {1.8e151, 1e151}, {1.9e300, 1e300}, {INFINITY, 2}, {1e5, 10}};
+    for (const auto &c : cases) {
+        bool failed = true;
+        EXPECT_EQ(callClean([&] { return gammp(c[0], c[1], 1.0); }, &failed), 1.0) << c[0] << " " << c[1];
+        EXPECT_FALSE(failed) << c[0] << " " << c[1];
+        EXPECT_EQ(callClean([&] { return ormund::gammaUpperTail(c[0], c[1], 1.0); }, &failed), 0.0);
+        EXPECT_FALSE(failed);
+    }
+    double q = -7.0, gln = 0.0;
+    EXPECT_EQ(gcf(&q, 4.0, 1e200, &gln), 0.0);
+    EXPECT_EQ(q, 0.0);
+    EXPECT_DOUBLE_EQ(gln, gammln(4.0));
+    char buf[40] = "                                      ";
+    EXPECT_EQ(Probchi(buf, 2e200, 8), 0);
+    EXPECT_STREQ(buf, "1");
 }
 
 // Every input that converged within the classic 100 steps takes the same steps and gives the same

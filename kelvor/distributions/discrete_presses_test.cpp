@@ -57,9 +57,9 @@ const Press kExamples[] = {
     {4000, {"-1", "1"}, "Error", "Error", {{136, "x>=0"}}},
     {4000, {"2", "0"}, "Error", "Error", {{137, "Lam>0.0"}}},
     {4000, {"2", "-3"}, "Error", "Error", {{137, "Lam>0.0"}}},
-    // A failure the library reports shows "Overflow"; the probability stays. (At so large a mean the
-    // gamma function's continued fraction overflows and runs out of steps.)
-    {4000, {"3", "1e200"}, "0.00000", "Overflow"},
+    // Far beyond x the upper gamma tail is below the smallest double: P(X <= 3) is 0 (the continued
+    // fraction, whose x·x overflowed, showed "Overflow").
+    {4000, {"3", "1e200"}, "0.00000", "0.00000"},
     // negative binomial: x failures, r, p
     {3900, {"1", "2", "0.5"}, "0.25000", "0.50000"},
     {3900, {"2", "1.5", "0.5"}, "0.16573", "0.78445"},  // a fractional r is accepted

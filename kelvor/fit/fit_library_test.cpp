@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,11 +19,12 @@ using namespace fit_library;
 
 // The incomplete beta function and the summed terms carry the log-gammas' relative 1e-9 or so,
 // and for large shapes the rounding of those log-gammas, about 1e-16·s·ln s for a shape sum s;
-// the gamma function's series leaves about 1e-7·sqrt(shape) near the mean.
+// the gamma function keeps a relative 3e-7 of its smaller tail (near the mean of a mean of 1e4 its
+// series left 6e-6, a wrong fifth decimal, and at 1e12 it gave up).
 constexpr double kBetaRelative = 1e-8;
 constexpr double kBetaAbsolute = 1e-10;
 constexpr double kLogGammaRounding = 1e-16;
-constexpr double kGammaPerRootShape = 2e-7;
+constexpr double kGammaRelative = 3e-7;
 
 double BetaTolerance(double shapeSum, double value) {
     return kBetaAbsolute + kBetaRelative * value + kLogGammaRounding * shapeSum * std::log(shapeSum);
@@ -45,7 +47,7 @@ TEST(FitLibrary, DistributionFunctionsAgreeWithROrGiveNothingWhereTheLibraryGive
         }
         if (f == "poisson") {
             got = PoissonBelow(x, a);
-            tolerance = kGammaPerRootShape * std::sqrt(x + 1.0);
+            tolerance = kGammaRelative * std::min(want, 1.0 - want);
         }
         if (row.Number("limit") != 0 && !got) continue;
         ASSERT_TRUE(got.has_value());

@@ -44,6 +44,12 @@ cases <- list(
   list(4000, c("480", "500"),            function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
   list(4000, c("900", "870"),            function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
   list(4000, c("300", "200"),            function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
+  # means whose gamma series near the mean needs far more than 100 terms
+  list(4000, c("10000", "10000"),        function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
+  list(4000, c("94593", "94580"),        function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
+  list(4000, c("999000", "1e6"),         function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
+  list(4000, c("1e9", "1e9"),            function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
+  list(4000, c("3", "1e200"),            function(v) c(dpois(v[1], v[2]), ppois(v[1], v[2]))),
   # template 3900: x failures, r, p
   list(3900, c("1", "2", "0.5"),         function(v) c(dnbinom(v[1], v[2], v[3]), pnbinom(v[1], v[2], v[3]))),
   list(3900, c("0", "1.5", "0.3"),       function(v) c(dnbinom(v[1], v[2], v[3]), pnbinom(v[1], v[2], v[3]))),

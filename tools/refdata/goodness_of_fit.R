@@ -125,8 +125,8 @@ functions <- rbind(
   data.frame(f = "negbin", x = c(0, 3, 9999, 10000, 10001, 20000), a = 50, b = 0.005, limit = 0),
   data.frame(f = "negbin", x = c(10000, 10001), a = 0.3, b = 0.00003, limit = 0),
   data.frame(f = "negbin", x = 999999998, a = 0.0668, b = 1.64e-9, limit = 0),
-  data.frame(f = "poisson", x = c(0, 2, 1000, 1050), a = c(1.3, 1.3, 1024, 1024), b = 0, limit = 0),
-  data.frame(f = "poisson", x = 1e12, a = 1e12, b = 0, limit = 1),
+  data.frame(f = "poisson", x = c(0, 2, 1000, 1050, 9900, 10100, 1e12), a = c(1.3, 1.3, 1024, 1024, 1e4, 1e4, 1e12),
+             b = 0, limit = 0),
   data.frame(f = "binomial", x = c(0, 2, 5, 100000), a = c(5, 5, 5, 200000), b = c(0.38, 0.38, 0.38, 0.50025),
              limit = 0),
   data.frame(f = "binomial", x = 1e10, a = 2e10, b = 0.5, limit = 1))
