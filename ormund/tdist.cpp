@@ -199,13 +199,14 @@ double probt(double t, double df) {
 // value that bounds show to lie above 0.99 as 1 − the other tail (which far from the mass the
 // bounds give at once, where the sum itself would walk the whole mass), and the value for t and
 // delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0). With infinitely many
-// degrees of freedom T is normal about delta: Φ(t − delta) in double precision.
+// degrees of freedom T is normal about delta: Φ(t − delta) in double precision (at t = 0 the
+// Φ(−delta) of every df).
 double nct(double t, double df, double delta) {
     if (!(df > 0.0)) return ormund::seterror("NCT: non-positive parameter in nct");
     if (delta == 0.0) return probt(t, df);
     if (!std::isfinite(delta)) return ormund::seterror("NCT: series did not converge");
-    if (std::isinf(df)) return ormund::normalLowerTail(t - delta);
     if (t == 0.0) return keepIfConfirmed(normalBelow(-delta), ormund::normalLowerTail(-delta));
+    if (std::isinf(df)) return ormund::normalLowerTail(t - delta);
     const double d = std::fabs(delta);
     const double u = delta < 0.0 ? -t : t;  // P(T <= u; d) is what the series sums
     if (std::log(0.5) - d * d / 2.0 < kNegligibleLog) {
