@@ -183,8 +183,8 @@ double ncbeta(double x, double a, double b, double lam) {
 // P(F <= f): the incomplete beta I_x(df1/2, df2/2) at x = a·f/(a·f + b), classic in all but one
 // point: above x = 1/2, 1 − x is formed as b/(a·f + b), so a large f, whose x rounds to 1, still
 // gives its value (probf(1e10, 1e8, 0.1) was 1 for 0.72035). Accuracy that of the incomplete beta.
-// Departure: with one degree of freedom infinite it is the chi-square limit (f_limits.cpp); with
-// both, a failure (the incomplete beta gave 1 or 0 there for every f).
+// Departure: with one degree of freedom infinite, where the incomplete beta gave 1 or 0 for every
+// f, it is the chi-square limit (f_limits.cpp); with both, a failure.
 double probf(double f, double df1, double df2) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0) return ormund::seterror("PROBF: non-positive parameter");
     if (std::isinf(df1) || std::isinf(df2)) {
