@@ -92,8 +92,10 @@ double logGamma1p(double a) {
 // x^a Γ(a + b)/(Γ(1 + a) Γ(b)) · (1 + a Σ_{n≥1} (1 − b)_n x^n/(n! (a + n))), each factor 1 + O(a)
 // and formed without large log-gammas, so −expm1(log T) keeps the digits of 1 − T where 1 − T
 // (of the order of a) is far below the log-gammas' error. The classic 1 − t stands if the series
-// does not settle.
+// does not settle, and for shapes that are not positive (their log-gammas have recorded the
+// failure; the shift of log-gammas would count up from −∞ for ever).
 double complementNearOne(double a, double b, double x, double t) {
+    if (!(a > 0.0) || !(b > 0.0)) return 1.0 - t;
     double sum = 0.0, term = 1.0;
     for (int n = 1;; ++n) {
         term *= (n - b) * x / n;  // (1 − b)_n x^n/n!

@@ -69,4 +69,14 @@ double nonCentralBeta(double a, double b, double x, double y, double lam);
 // P(F <= f) and P(F > f) for the central F distribution, df1, df2 > 0, f >= 0 (unchecked).
 BetaTails fTails(double f, double df1, double df2);
 
+// For df1, df2 > 0 and nc >= 0: whether the F distribution has a limit with one of its degrees of
+// freedom infinite, that is the other and nc finite (f_limits.cpp).
+bool fLimitDefined(double df1, double df2, double nc);
+
+// P(F <= f) for f > 0 where fLimitDefined holds: a chi-square distribution, central or not.
+double fLimit(double f, double df1, double df2, double nc);
+
+// The f with fLimit(f, df1, df2, nc) = p, 0 < p < 1, where fLimitDefined holds.
+double fLimitQuantile(double p, double df1, double df2, double nc);
+
 }  // namespace ormund

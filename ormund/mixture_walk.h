@@ -302,6 +302,16 @@ std::optional<double> walkSteps(const MixtureWalk &walk, const Values &values, c
     }
 }
 
+// Whether the sum below is under floor by the bound on V at the far edge of the weights' mass,
+// where the weights left beyond hold floor/2 of valueBound: it is then 0 to floor, and a point so
+// far from the mass needs no walk, however many terms the mass spans.
+template <class Values>
+bool mixtureBelowFloor(const MixtureWalk &walk, const Values &values) {
+    if (!(walk.floor > 0.0)) return false;
+    const double far = mixtureEdge(walk.mean, walk.offset, values.rising(), 0.5 * walk.floor / walk.valueBound);
+    return values.upper(far) <= 0.5 * walk.floor;
+}
+
 // Σ π(y; mean)·V(y) over y = offset, offset + 1, ... The walk starts at the edge of the weights'
 // mass where V is smallest (the terms beyond it are then at most tolerance/2 of the sum), or
 // nearer the mass of the terms when the bounds on V show the terms before to be negligible, or
@@ -323,8 +333,8 @@ std::optional<double> walkMixture(const MixtureWalk &walk, const Values &values)
     if (!(mixtureSpreads(tolerance) * std::sqrt(walk.mean) + 2.0 <= walk.maxSteps)) return std::nullopt;
     double y = mixtureEdge(walk.mean, walk.offset, !rising, 0.5 * tolerance);
     if (walk.floor > 0.0) {
+        if (mixtureBelowFloor(walk, values)) return 0.0;
         const double far = mixtureEdge(walk.mean, walk.offset, rising, 0.5 * walk.floor / walk.valueBound);
-        if (values.upper(far) <= 0.5 * walk.floor) return 0.0;
         if (std::fabs(far - y) > kSkipFrom) y = mixtureSkip(walk, values, y, far, 0.25 * tolerance);
     }
     // A start whose value the bound cannot show negligible moves outward, by up to kMaxOutward

@@ -183,8 +183,14 @@ double ncbeta(double x, double a, double b, double lam) {
 // P(F <= f): the incomplete beta I_x(df1/2, df2/2) at x = a·f/(a·f + b), classic in all but one
 // point: above x = 1/2, 1 − x is formed as b/(a·f + b), so a large f, whose x rounds to 1, still
 // gives its value (probf(1e10, 1e8, 0.1) was 1 for 0.72035). Accuracy that of the incomplete beta.
+// Departure: with one degree of freedom infinite, where the incomplete beta gave 1 or 0 for every
+// f, it is the chi-square limit (f_limits.cpp); with both, a failure.
 double probf(double f, double df1, double df2) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0) return ormund::seterror("PROBF: non-positive parameter");
+    if (std::isinf(df1) || std::isinf(df2)) {
+        if (!ormund::fLimitDefined(df1, df2, 0.0)) return ormund::seterror("PROBF: non-positive parameter");
+        return f == 0.0 ? 0.0 : ormund::fLimit(f, df1, df2, 0.0);
+    }
     if (f == 0.0) return 0.0;
     return ormund::fTails(f, df1, df2).lower;
 }
@@ -192,8 +198,14 @@ double probf(double f, double df1, double df2) {
 // The non-central beta at x = a·f/(a·f + b) with lam = nc/2 (with nc = 0, probf). Departure:
 // above x = 1/2, 1 − x is formed as b/(a·f + b), as probf forms it, so the upper tail of a large f
 // keeps its digits (1 − x rounds to 0 from f = 2^53·b/a on, and the function was flat at 1 there).
+// With one degree of freedom infinite it is the chi-square limit, as probf; with both, or with an
+// infinite nc beside one, a failure.
 double ncf(double f, double df1, double df2, double nc) {
     if (!(df1 > 0.0) || !(df2 > 0.0) || f < 0.0 || !(nc >= 0.0)) return ormund::seterror("NCF: non-positive parameter");
+    if (std::isinf(df1) || std::isinf(df2)) {
+        if (!ormund::fLimitDefined(df1, df2, nc)) return ormund::seterror("NCF: non-positive parameter");
+        return f == 0.0 ? 0.0 : ormund::fLimit(f, df1, df2, nc);
+    }
     if (f == 0.0) return 0.0;
     if (nc == 0.0) return ormund::fTails(f, df1, df2).lower;
     const double a = 0.5 * df1, b = 0.5 * df2;

@@ -47,7 +47,10 @@ std::optional<double> lowerSum(double x, double shape, double scale, double lam)
         // Every P(shape + j, x/scale) is at most the first: when it is 0 so is the sum.
         if (first == 0.0) return 0.0;
         const ormund::MixtureWalk walk{lam, 0.0, kWalkTolerance, kTinyValue, first, kMaxWalkTerms};
-        return ormund::walkMixture(walk, ormund::GammaValues(x, shape, scale));
+        const ormund::GammaValues values(x, shape, scale);
+        // (Far below a mass wider than the walk may go the sum is 0 all the same.)
+        if (ormund::mixtureBelowFloor(walk, values)) return 0.0;
+        return ormund::walkMixture(walk, values);
     }
     const double logLam = ormund::safelog(lam);
     const double logStop = std::log(kStopTerm);
@@ -68,7 +71,9 @@ std::optional<double> lowerSum(double x, double shape, double scale, double lam)
 std::optional<double> upperSum(double x, double shape, double scale, double lam) {
     if (lam > kFiniteWeights) {
         const ormund::MixtureWalk walk{lam, 0.0, kWalkTolerance, kUpperFloor, 1.0, kMaxWalkTerms};
-        return ormund::walkMixture(walk, ormund::GammaValues(x, shape, scale, true));
+        const ormund::GammaValues values(x, shape, scale, true);
+        if (ormund::mixtureBelowFloor(walk, values)) return 0.0;
+        return ormund::walkMixture(walk, values);
     }
     double w = std::exp(-lam);
     double sum = 0.0;
@@ -109,7 +114,8 @@ bool surelyNearOne(double x, double shape, double scale, double lam) {
 // its series cannot reach in its step limit do not enter. The accuracy is about 1e-12, or gammp's
 // (the 3e-7 stop of its series and fraction) where the top of the walk needs it; sums below 1e-290
 // are 0 or good only to that. Beyond a mean of about 1e11 the series is reported as not
-// converging before a term is added.
+// converging before a term is added, unless the bound at the edge of the mass already shows the
+// point so far below or above it that the value is 0 or 1.
 // Departure: for nc > 0 a value above 0.99 (or one that bounds show to lie there) is 1 − the same
 // mixture of upper tails Q(shape + j, x/scale), summed to 1e-10 of itself (1e-14 in a walk), so
 // that its complement keeps gammp's relative 3e-7: 1 − ncchi(11150, 1, 1e4) was 2.2e-6 for

@@ -153,15 +153,38 @@ TEST(GammaFamily, BadArgumentsAreReported) {
 }
 
 TEST(Ncgamma, PoissonMeanBeyondTheTermBoundIsAReportedFailure) {
-    // The mass of a Poisson mean of 1e12 spreads over more terms than the walk may take (5e6).
+    // The mass of a Poisson mean of 1e12 spreads over more terms than the walk may take (5e6):
+    // a point within it is not answered.
     bool failed = false;
     for (double nc : {1e12, 1e305}) {
-        EXPECT_EQ(callClean([nc] { return ncgamma(1e9, 2, 1, nc); }, &failed), 1.0) << nc;
+        EXPECT_EQ(callClean([nc] { return ncgamma(nc, 2, 1, nc); }, &failed), 1.0) << nc;
         EXPECT_TRUE(failed);
         EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
     }
     EXPECT_EQ(callClean([] { return ncgamma(1, 2, 1e-320, 1); }, &failed), 1.0);  // lam overflows
     EXPECT_STREQ(errorState().errmsg, "NCGAMMA: series did not converge");
+}
+
+// A point so far below or above such a mass that the bound on the sum at its edge lies below the
+// floor (1e-290 for the value, 1e-20 for its complement) is 0 or 1 without a walk: the
+// non-central chi-square's mean is df + nc and its spread sqrt(2 (df + 2 nc)), 2e6 for nc = 1e12,
+// so these points lie thousands of spreads away and their tails are far below the smallest double.
+TEST(Ncgamma, PointFarFromAMassBeyondTheTermBoundIsZeroOrOne) {
+    struct Case {
+        double x, df, nc, expected;
+    };
+    const Case cases[] = {
+        {1e11, 1, 1e12, 0.0},  {0.99e12, 1, 1e12, 0.0}, {1.01e12, 1, 1e12, 1.0},
+        {1e13, 1, 1e12, 1.0},  {1, 1, 1e300, 0.0},      {1e308, 1, 1e307, 1.0},
+    };
+    for (const Case &c : cases) {
+        bool failed = true;
+        EXPECT_EQ(callClean([&] { return ncchi(c.x, c.df, c.nc); }, &failed), c.expected) << c.x << " " << c.nc;
+        EXPECT_FALSE(failed) << c.x << " " << c.nc << ": " << errorState().errmsg;
+    }
+    bool failed = true;
+    EXPECT_EQ(callClean([] { return ncgamma(1e9, 2, 1, 1e12); }, &failed), 0.0);
+    EXPECT_FALSE(failed);
 }
 
 }  // namespace

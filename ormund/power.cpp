@@ -62,7 +62,8 @@ double power_t(double es, double alpha, double n, double k, double tail) {
 }
 
 double nsamps_z(double es, double alpha, double power, double k, double tail) {
-    if (!validLevel(alpha) || !validLevel(power) || !validSamples(k) || !validTail(tail))
+    // (An effect size that is no number gave no power and ended the search at once, at 2.)
+    if (std::isnan(es) || !validLevel(alpha) || !validLevel(power) || !validSamples(k) || !validTail(tail))
         return seterror("NSAMPS_z: range error");
     const double d = es / std::sqrt(k);
     const double z = probnormi(1.0 - alpha);

@@ -52,9 +52,15 @@ double search(Target target, double x1, double x2, double xacc, const SearchMess
 
 }  // namespace
 
+// With one degree of freedom infinite the quantile of the chi-square limit (f_limits.cpp); with
+// both, or with an infinite nc beside one, a failure.
 double ncfinv(double p, double df1, double df2, double nc) {
     if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0) || !(nc >= 0.0))
         return seterror("NCFINV: invalid parameter");
+    if (std::isinf(df1) || std::isinf(df2)) {
+        if (!ormund::fLimitDefined(df1, df2, nc)) return seterror("NCFINV: invalid parameter");
+        return p == 0.0 ? 0.0 : ormund::fLimitQuantile(p, df1, df2, nc);
+    }
     if (p == 0.0) return 0.0;
     const Target target(ncf, df1, df2, nc, p);
     if (0.5 * nc > kBetaStartFrom)
@@ -82,6 +88,8 @@ double ncbetainv(double p, double a, double b, double lam) {
 
 double probfi(double p, double df1, double df2) {
     if (!(p >= 0.0 && p < 1.0) || !(df1 > 0.0) || !(df2 > 0.0)) return seterror("PROBFI: invalid parameter");
+    // No distribution is left with both degrees of freedom infinite.
+    if (std::isinf(df1) && std::isinf(df2)) return seterror("PROBFI: invalid parameter");
     return ncfinv(p, df1, df2, 0.0);
 }
 

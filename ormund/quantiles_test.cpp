@@ -93,7 +93,7 @@ TEST(Quantiles, InfiniteOrUndefinedParametersEndWithAFailure) {
     const double inf = INFINITY, nan = std::nan("");
     const std::function<double()> calls[] = {
         [=] { return ncfinv(0.5, 2, 10, inf); },
-        [=] { return probfi(0.5, inf, 10); },
+        [=] { return probfi(0.5, inf, inf); },
         [=] { return ncbetainv(0.5, 1, 1, inf); },
         [=] { return ncgammai(0.5, 1, 1, inf); },
         [=] { return ncgammai(0.5, 1, inf, 0); },

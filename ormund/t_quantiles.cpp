@@ -116,7 +116,8 @@ bool sameSign(double f1, double f2) { return (f1 < 0.0 && f2 < 0.0) || (f1 > 0.0
 // below 1. In the far tails, where that route keeps no digits (below kTailSearchBelow, or beyond
 // t² = df·2^52), it is found on probt directly by bracketing and bisection in |t|, in the log
 // scale across decades, to kTailAccuracy; that search fails, rather than answer, where the
-// computed probt cannot resolve the tail.
+// computed probt cannot resolve the tail. With infinitely many degrees of freedom it is the
+// normal quantile in double precision (to about 1e-12).
 double probti(double p, double df) {
     if (!(df > 0.0)) return seterror("PROBTI: negative degrees of freedom");
     if (!(p >= 0.0 && p <= 1.0)) return seterror("PROBTI: invalid probability p");
@@ -124,6 +125,8 @@ double probti(double p, double df) {
     if (q == 0.0) return 0.0;
     // 1 − p is exact for p above one half; the distribution is symmetric about 0.
     const double tail = p < 0.5 ? p : 1.0 - p;
+    // (p = 0 and p = 1 are refused below as for every df.)
+    if (std::isinf(df) && tail > 0.0) return ormund::normalQuantile(p);
     if (tail > 0.0 && (tail < kTailSearchBelow || beyondFArgumentLimit(tail, df))) {
         double u = 0.0;
         const SearchStatus s = lowerTailQuantile(tail, df, u);
@@ -149,7 +152,9 @@ double probti(double p, double df) {
 //   same accuracy (ncti(0.5, 5, 1e5) took 0.14 s, ncti(1 − 1e-7, 1, 1e5) 2 s);
 // - a point where nct is exactly p is returned itself, not the step beyond it, and the signs
 //   are compared without forming f1·f2, which underflows for tiny p;
-// - with delta = 0 the step is 0 and the search can only return its start: it does so at once.
+// - with delta = 0 the step is 0 and the search can only return its start: it does so at once;
+// - so it does with infinitely many degrees of freedom, where T is normal about delta and the
+//   start is the quantile itself.
 double ncti(double p, double df, double delta) {
     if (!(df > 0.0)) return seterror("NCTI: negative degrees of freedom");
     if (!(p >= 0.0 && p <= 1.0)) return seterror("NCTI: invalid probability p");
@@ -157,6 +162,7 @@ double ncti(double p, double df, double delta) {
     if (ormund::recordsFailure([&] { return probti(p, df); }, start)) return 1.0;
     double x = start + delta;
     if (delta == 0.0) return x;
+    if (std::isinf(df) && std::isfinite(delta)) return x;
     if (std::fabs(delta) >= kPeakSearchFrom) return peakQuantile(p, df, delta);
     Target target(nctTarget, df, delta, 0.0, p);
     double h = std::fabs(delta) / df;

@@ -177,8 +177,11 @@ std::optional<double> nctWalkEitherSide(double t, double df, double delta, bool 
 // P(T <= t) from the F distribution with 1 and df degrees of freedom at t²: (1 + F)/2 for t >= 0,
 // and for t < 0 half the upper F tail, taken directly rather than as 1 − F, which vanishes once F
 // rounds to 1 (probt(−1000, 10) was 0 for 1.23e-26). Accuracy that of the incomplete beta.
+// Departure: with infinitely many degrees of freedom T is the standard normal, Φ(t) in double
+// precision (the F distribution at df2 = ∞ had 1 − x = 1 and gave 1/2 for every t).
 double probt(double t, double df) {
     if (!(df > 0.0)) return ormund::seterror("PROBT: non-positive parameter");
+    if (std::isinf(df)) return ormund::normalLowerTail(t);
     const ormund::BetaTails f = ormund::fTails(t * t, 1.0, df);
     return t < 0.0 ? f.upper * 0.5 : (1.0 + f.lower) * 0.5;
 }
@@ -195,12 +198,15 @@ double probt(double t, double df) {
 // stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, a
 // value that bounds show to lie above 0.99 as 1 − the other tail (which far from the mass the
 // bounds give at once, where the sum itself would walk the whole mass), and the value for t and
-// delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0).
+// delta of opposite signs, below Φ(−|delta|), is 0 (or 1 for delta < 0). With infinitely many
+// degrees of freedom T is normal about delta: Φ(t − delta) in double precision (at t = 0 the
+// Φ(−delta) of every df).
 double nct(double t, double df, double delta) {
     if (!(df > 0.0)) return ormund::seterror("NCT: non-positive parameter in nct");
     if (delta == 0.0) return probt(t, df);
     if (!std::isfinite(delta)) return ormund::seterror("NCT: series did not converge");
     if (t == 0.0) return keepIfConfirmed(normalBelow(-delta), ormund::normalLowerTail(-delta));
+    if (std::isinf(df)) return ormund::normalLowerTail(t - delta);
     const double d = std::fabs(delta);
     const double u = delta < 0.0 ? -t : t;  // P(T <= u; d) is what the series sums
     if (std::log(0.5) - d * d / 2.0 < kNegligibleLog) {
