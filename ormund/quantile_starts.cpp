@@ -18,13 +18,6 @@ constexpr double kWilsonHilfertyFrom = 1e4;
 // Relative spreads of A past |z| that the bracket of a quotient spans.
 constexpr double kSpreadMargin = 2.0;
 
-// The rational approximation of probnormi (Abramowitz and Stegun 26.2.23) for the tail q <= 1/2.
-double tailQuantileGuess(double q) {
-    const double t = std::sqrt(-2.0 * std::log(q));
-    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
-                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
-}
-
 // x with P(χ² <= x) = lower and P(χ² > x) = upper for df degrees of freedom: Wilson–Hilferty,
 // or for a small lower tail its leading term, then Newton's method on the log of the smaller tail.
 double chiSquareQuantile(double lower, double upper, double df) {
@@ -77,6 +70,12 @@ std::optional<ormund::StartBracket> quotientStart(double mA, double rA, double b
 }  // namespace
 
 namespace ormund {
+
+double tailQuantileGuess(double q) {
+    const double t = std::sqrt(-2.0 * std::log(q));
+    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
+                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+}
 
 double tailQuantileFor(double q) {
     double w = tailQuantileGuess(q);

@@ -41,6 +41,16 @@ constexpr double kRelativeFloor = 1e-12;
 constexpr double kCrossingTolerance = 1e-3;
 // More than enough halvings to shrink a closed bracket to neighbouring doubles.
 constexpr int kMaxConfirmHalvings = 60;
+// Halley steps from an estimate before the search gives up on it (from a few per cent off, two
+// or three reach the root to the accuracy).
+constexpr int kMaxSlopeSteps = 6;
+// Halley's factor on Newton's step is kept within these bounds, far from the root too.
+constexpr double kMinHalleyFactor = 0.5;
+constexpr double kMaxHalleyFactor = 2.0;
+// A step shorter than this share of the accuracy has all but reached the root: the next point
+// lies this further share of the accuracy past the predicted root, on the root's other side.
+constexpr double kShortStep = 0.5;
+constexpr double kPastRoot = 0.25;
 
 struct End {
     double x, f;
@@ -225,6 +235,47 @@ SearchStatus interpolate(End lo, End hi, double xacc, Target &target, double &ro
     }
 }
 
+// Halley's step from e: Newton's step on the target divided by 1 − (its length · the density's
+// logarithmic slope)/2, the zero of its second-order expansion; NaN where the density gives none.
+double halleyStep(const End &e, const Density &density) {
+    double g = 0.0, logSlope = 0.0;
+    density.at(density.distribution, e.x, g, logSlope);
+    if (!(g > 0.0) || !std::isfinite(g) || !std::isfinite(logSlope)) return NAN;
+    const double newton = e.f / g;
+    return e.x - newton / std::clamp(1.0 - 0.5 * newton * logSlope, kMinHalleyFactor, kMaxHalleyFactor);
+}
+
+// The steps of searchFromEstimate: Ok with lo below and hi above the target, or exact with the
+// root itself in lo; NotBracketed where no point beyond the root turned up, with the function's
+// status where it failed. A step that would leave the domain or the bracket found so far ends
+// the steps with that bracket, if any.
+SearchStatus slopeSteps(double estimate, const Density &density, double xacc, Target &target, End &lo, End &hi,
+                        bool &exact) {
+    bool below = false, above = false;
+    double next = estimate;
+    for (int k = 0;; ++k) {
+        const bool inDomain = next > 0.0 && next < target.upper();
+        const bool inBracket = !(below && above) || (next > std::min(lo.x, hi.x) && next < std::max(lo.x, hi.x));
+        if (!inDomain || !inBracket) break;
+        End e{next, 0.0};
+        const SearchStatus s = evaluate(e, target);
+        if (s != SearchStatus::Ok) return s;
+        if (e.f == 0.0) {
+            lo = e;
+            exact = true;
+            return SearchStatus::Ok;
+        }
+        (e.f < 0.0 ? below : above) = true;
+        (e.f < 0.0 ? lo : hi) = e;
+        if (below && above && std::fabs(hi.x - lo.x) < accuracy(xacc, lo.x)) break;
+        if (k == kMaxSlopeSteps) break;
+        next = halleyStep(e, density);
+        const double acc = accuracy(xacc, next);
+        if (std::fabs(next - e.x) < kShortStep * acc) next += std::copysign(kPastRoot * acc, next - e.x);
+    }
+    return below && above ? SearchStatus::Ok : SearchStatus::NotBracketed;
+}
+
 SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &root) {
     if (!oppositeSigns(a.f, b.f)) return SearchStatus::NotStraddled;
     End lo = a.f < 0.0 ? a : b;  // the classic rtb: the end below the target
@@ -315,6 +366,23 @@ SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target,
     if (s == SearchStatus::Ok) s = widenBracket(a, b, target);
     if (s != SearchStatus::Ok) return s;
     return closeBracket(a, b, xacc, target, root);
+}
+
+// The failures of the steps are not kept: the classic search that follows meets them or not.
+std::optional<SearchStatus> searchFromEstimate(
+    double estimate, const Density &density, double xacc, Target &target, double &root) {
+    const ErrorState before = errorState();
+    End lo{0.0, 0.0}, hi{0.0, 0.0};
+    bool exact = false;
+    if (slopeSteps(estimate, density, xacc, target, lo, hi, exact) != SearchStatus::Ok) {
+        errorState() = before;
+        return std::nullopt;
+    }
+    if (exact) {
+        root = lo.x;
+        return SearchStatus::Ok;
+    }
+    return closeBracket(lo, hi, xacc, target, root);
 }
 
 double searchResult(SearchStatus status, double root, const SearchMessages &messages) {
