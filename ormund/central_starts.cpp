@@ -9,8 +9,10 @@ namespace {
 
 // Fixed-point iterations of a tail's leading terms (each settles about a digit and a half).
 constexpr int kTailIterations = 3;
-// A tail's series is taken while its second term stays below this share of its first.
+// A tail's series is taken while its second term stays below this share of its first; its steps
+// stop once the share passes this many times that, where the tail's estimate will not be taken.
 constexpr double kTailSeriesShare = 0.3;
+constexpr double kBeyondTail = 2.0;
 // The gamma's upper tail by its asymptotic terms once Wilson–Hilferty puts the quantile beyond
 // this many shapes plus this offset (past the mass, where the cube root of a small shape bends).
 constexpr double kUpperTailShapes = 1.5;
@@ -33,7 +35,7 @@ double normalQuantileGuess(double p) {
 double gammaLowerTail(double logP, double shape, double logGammaShape) {
     const double logScale = logP + logGammaShape + std::log(shape);
     double y = std::exp(logScale / shape);
-    for (int k = 0; k < kTailIterations; ++k) {
+    for (int k = 0; k < kTailIterations && y < kBeyondTail * kTailSeriesShare * (shape + 1.0); ++k) {
         const double series = 1.0 + y / (shape + 1.0) * (1.0 + y / (shape + 2.0));
         y = std::exp((logScale + y - std::log(series)) / shape);
     }
@@ -68,13 +70,13 @@ double gammaQuantileGuess(double p, double shape, double logGammaShape) {
 // The x with I_x(a, b) = p near 0: x^a (1 − x)^b/(a·B(a, b))·(1 + (a + b)/(a + 1)·x·(1 + (a + b + 1)/(a + 2)·x))
 // solved for x by fixed-point steps from its first term; the second term's share comes back too.
 double betaLowerTail(double logP, double a, double b, double logBeta, double &share) {
-    const double logScale = logP + std::log(a) + logBeta;
+    const double logScale = logP + std::log(a) + logBeta, ratio = (a + b) / (a + 1.0);
     double x = std::exp(logScale / a);
-    for (int k = 0; k < kTailIterations && x < 1.0; ++k) {
-        const double series = 1.0 + (a + b) / (a + 1.0) * x * (1.0 + (a + b + 1.0) / (a + 2.0) * x);
+    for (int k = 0; k < kTailIterations && x < 1.0 && x * ratio < kBeyondTail * kTailSeriesShare; ++k) {
+        const double series = 1.0 + ratio * x * (1.0 + (a + b + 1.0) / (a + 2.0) * x);
         x = std::exp((logScale - b * std::log1p(-x) - std::log(series)) / a);
     }
-    share = x * (a + b) / (a + 1.0);
+    share = x * ratio;
     return x;
 }
 
@@ -139,12 +141,13 @@ void CentralF::at(double f, double &density, double &logSlope) const {
 // expansion in 1/df; otherwise from the beta estimate at x = a·f/(a·f + b).
 double CentralF::quantileEstimate(double p) const {
     if (df1_ == 1.0 && df2_ >= kTExpansionFrom) {
-        const double z = tailQuantileGuess(0.5 * (1.0 - p)), z2 = z * z, n = df2_;
-        const double g1 = (z2 + 1.0) * z / 4.0;
-        const double g2 = ((5.0 * z2 + 16.0) * z2 + 3.0) * z / 96.0;
-        const double g3 = (((3.0 * z2 + 19.0) * z2 + 17.0) * z2 - 15.0) * z / 384.0;
-        const double g4 = ((((79.0 * z2 + 776.0) * z2 + 1482.0) * z2 - 1920.0) * z2 - 945.0) * z / 92160.0;
-        const double t = z + (g1 + (g2 + (g3 + g4 / n) / n) / n) / n;
+        // t = z·(1 + Σ_k P_k(z²)/df^k)
+        const double z = tailQuantileGuess(0.5 * (1.0 - p)), z2 = z * z, r = 1.0 / df2_;
+        const double p1 = (z2 + 1.0) * (1.0 / 4.0);
+        const double p2 = ((5.0 * z2 + 16.0) * z2 + 3.0) * (1.0 / 96.0);
+        const double p3 = (((3.0 * z2 + 19.0) * z2 + 17.0) * z2 - 15.0) * (1.0 / 384.0);
+        const double p4 = ((((79.0 * z2 + 776.0) * z2 + 1482.0) * z2 - 1920.0) * z2 - 945.0) * (1.0 / 92160.0);
+        const double t = z * (1.0 + r * (p1 + r * (p2 + r * (p3 + r * p4))));
         return t * t;
     }
     const UnitPoint u = beta_.quantileEstimate(p);

@@ -51,6 +51,10 @@ constexpr double kMaxHalleyFactor = 2.0;
 // lies this further share of the accuracy past the predicted root, on the root's other side.
 constexpr double kShortStep = 0.5;
 constexpr double kPastRoot = 0.25;
+// The function's rise across such a bracket must lie within this factor of the density there
+// (a function computed to fewer digits than the bracket resolves, or one that jumps, rises
+// by anything).
+constexpr double kSlopeAgreement = 1.25;
 
 struct End {
     double x, f;
@@ -237,26 +241,39 @@ SearchStatus interpolate(End lo, End hi, double xacc, Target &target, double &ro
 
 // Halley's step from e: Newton's step on the target divided by 1 − (its length · the density's
 // logarithmic slope)/2, the zero of its second-order expansion; NaN where the density gives none.
-double halleyStep(const End &e, const Density &density) {
-    double g = 0.0, logSlope = 0.0;
+// The density comes back in g.
+double halleyStep(const End &e, const Density &density, double &g) {
+    double logSlope = 0.0;
     density.at(density.distribution, e.x, g, logSlope);
     if (!(g > 0.0) || !std::isfinite(g) || !std::isfinite(logSlope)) return NAN;
     const double newton = e.f / g;
     return e.x - newton / std::clamp(1.0 - 0.5 * newton * logSlope, kMinHalleyFactor, kMaxHalleyFactor);
 }
 
-// The steps of searchFromEstimate: Ok with lo below and hi above the target, or exact with the
-// root itself in lo; NotBracketed where no point beyond the root turned up, with the function's
-// status where it failed. A step that would leave the domain or the bracket found so far ends
-// the steps with that bracket, if any.
-SearchStatus slopeSteps(double estimate, const Density &density, double xacc, Target &target, End &lo, End &hi,
-                        bool &exact) {
+// Where a step from `from` to `next` would leave the domain, halfway from `from` to its edge;
+// where it would leave the bracket found so far, that bracket's middle.
+double keptInside(double next, double from, const End &lo, const End &hi, bool bracketed, double upper) {
+    if (bracketed) {
+        const double a = std::min(lo.x, hi.x), b = std::max(lo.x, hi.x);
+        return next > a && next < b ? next : a + (b - a) / 2.0;
+    }
+    if (next <= 0.0) return from / 2.0;
+    if (next >= upper) return std::isinf(upper) ? next : from + (upper - from) / 2.0;
+    return next;
+}
+
+// The steps of searchFromEstimate: Ok with lo below and hi above the target within the accuracy,
+// the function rising across them as its density says (a function whose computed values have
+// lost their digits there, or jump, does not); or exact, with the root itself in lo. Otherwise
+// NotBracketed (too many steps, an estimate outside the domain, a step the density cannot give),
+// or the function's status where it failed. Steps stay inside the domain and inside the bracket
+// found so far.
+SearchStatus slopeSteps(
+    double estimate, const Density &density, double xacc, Target &target, End &lo, End &hi, bool &exact) {
     bool below = false, above = false;
-    double next = estimate;
+    double next = estimate, g = 0.0;
     for (int k = 0;; ++k) {
-        const bool inDomain = next > 0.0 && next < target.upper();
-        const bool inBracket = !(below && above) || (next > std::min(lo.x, hi.x) && next < std::max(lo.x, hi.x));
-        if (!inDomain || !inBracket) break;
+        if (!(next > 0.0 && next < target.upper())) return SearchStatus::NotBracketed;
         End e{next, 0.0};
         const SearchStatus s = evaluate(e, target);
         if (s != SearchStatus::Ok) return s;
@@ -267,13 +284,18 @@ SearchStatus slopeSteps(double estimate, const Density &density, double xacc, Ta
         }
         (e.f < 0.0 ? below : above) = true;
         (e.f < 0.0 ? lo : hi) = e;
-        if (below && above && std::fabs(hi.x - lo.x) < accuracy(xacc, lo.x)) break;
-        if (k == kMaxSlopeSteps) break;
-        next = halleyStep(e, density);
+        if (below && above && std::fabs(hi.x - lo.x) < accuracy(xacc, lo.x)) {
+            const double secant = (hi.f - lo.f) / (hi.x - lo.x);
+            const bool follows = secant > g / kSlopeAgreement && secant < g * kSlopeAgreement;
+            return follows ? SearchStatus::Ok : SearchStatus::NotBracketed;
+        }
+        if (k == kMaxSlopeSteps) return SearchStatus::NotBracketed;
+        next = halleyStep(e, density, g);
+        if (std::isnan(next)) return SearchStatus::NotBracketed;
         const double acc = accuracy(xacc, next);
         if (std::fabs(next - e.x) < kShortStep * acc) next += std::copysign(kPastRoot * acc, next - e.x);
+        next = keptInside(next, e.x, lo, hi, below && above, target.upper());
     }
-    return below && above ? SearchStatus::Ok : SearchStatus::NotBracketed;
 }
 
 SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &root) {
@@ -369,6 +391,8 @@ SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target,
 }
 
 // The failures of the steps are not kept: the classic search that follows meets them or not.
+// A bracket the steps found is closed as rtbis closes one: at once where the function lies within
+// the crossing tolerance at both ends.
 std::optional<SearchStatus> searchFromEstimate(
     double estimate, const Density &density, double xacc, Target &target, double &root) {
     const ErrorState before = errorState();
