@@ -274,9 +274,10 @@ SearchStatus slopeSteps(
     double next = estimate, g = 0.0;
     for (int k = 0;; ++k) {
         if (!(next > 0.0 && next < target.upper())) return SearchStatus::NotBracketed;
-        End e{next, 0.0};
-        const SearchStatus s = evaluate(e, target);
+        double f = 0.0;
+        const SearchStatus s = target.at(next, f);
         if (s != SearchStatus::Ok) return s;
+        const End e{next, f};
         if (e.f == 0.0) {
             lo = e;
             exact = true;
