@@ -1,5 +1,6 @@
 // Bracket widening and closing for the quantiles: the F, beta and gamma families, and the
-// t quantiles where their own searches cannot answer.
+// t quantiles where their own searches cannot answer; and the search from an estimate of the
+// root with the slope its density gives, for the central families.
 #include "root_search.h"
 
 #include <algorithm>
@@ -391,9 +392,18 @@ SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target,
     return closeBracket(a, b, xacc, target, root);
 }
 
-// The failures of the steps are not kept: the classic search that follows meets them or not.
-// A bracket the steps found is closed as rtbis closes one: at once where the function lies within
-// the crossing tolerance at both ends.
+// searchFromEstimate, which has no classic counterpart: from an estimate of the root, Halley
+// steps (Newton's step on fn − p over the density, corrected by the density's logarithmic slope)
+// until two points lie on both sides of the root within the accuracy. A step that has come within
+// kShortStep of the accuracy is carried kPastRoot of it beyond the root it predicts, so that the
+// next point lands on the other side; from an estimate a few per cent off that takes three
+// evaluations. Steps stay inside the domain (halfway to an edge) and inside the bracket found so
+// far (its middle). The bracket is taken only where the function rises across it as its density
+// says: a computed function that has lost its digits there, or jumps, is left to the classic
+// search, as are estimates outside the domain, more than kMaxSlopeSteps steps and a failure of
+// the function, which is not kept (the classic search meets it or not). The bracket taken is
+// closed as rtbis closes one: at once where the function lies within the crossing tolerance at
+// both ends, the end below the root being the root.
 std::optional<SearchStatus> searchFromEstimate(
     double estimate, const Density &density, double xacc, Target &target, double &root) {
     const ErrorState before = errorState();
