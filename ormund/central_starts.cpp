@@ -17,7 +17,8 @@ constexpr double kBeyondTail = 2.0;
 // this many shapes plus this offset (past the mass, where the cube root of a small shape bends).
 constexpr double kUpperTailShapes = 1.5;
 constexpr double kUpperTailOffset = 6.0;
-// From here on Fisher's expansion of the t quantile in 1/df is good to a few 1e-3.
+// From here on Fisher's expansion of the t quantile in 1/df, to its term in df^−5, is good to
+// about 1e-3, from 10 on to 1e-5, from 20 on to 2e-7 (p from 0.001 to 0.999).
 constexpr double kTExpansionFrom = 4.0;
 
 double logGamma(double x) {
@@ -138,16 +139,20 @@ void CentralF::at(double f, double &density, double &logSlope) const {
 }
 
 // With one numerator degree of freedom the square of the t quantile at (1 + p)/2, by Fisher's
-// expansion in 1/df; otherwise from the beta estimate at x = a·f/(a·f + b).
+// expansion in 1/df from the normal quantile (for most p and df from 10 on within the F
+// quantile's accuracy, so that its search takes two evaluations); otherwise from the beta
+// estimate at x = a·f/(a·f + b).
 double CentralF::quantileEstimate(double p) const {
     if (df1_ == 1.0 && df2_ >= kTExpansionFrom) {
         // t = z·(1 + Σ_k P_k(z²)/df^k)
-        const double z = tailQuantileGuess(0.5 * (1.0 - p)), z2 = z * z, r = 1.0 / df2_;
+        const double z = tailQuantileRefined(0.5 * (1.0 - p)), z2 = z * z, r = 1.0 / df2_;
         const double p1 = (z2 + 1.0) * (1.0 / 4.0);
         const double p2 = ((5.0 * z2 + 16.0) * z2 + 3.0) * (1.0 / 96.0);
         const double p3 = (((3.0 * z2 + 19.0) * z2 + 17.0) * z2 - 15.0) * (1.0 / 384.0);
         const double p4 = ((((79.0 * z2 + 776.0) * z2 + 1482.0) * z2 - 1920.0) * z2 - 945.0) * (1.0 / 92160.0);
-        const double t = z * (1.0 + r * (p1 + r * (p2 + r * (p3 + r * p4))));
+        const double p5 =
+            (((((27.0 * z2 + 339.0) * z2 + 930.0) * z2 - 1782.0) * z2 - 765.0) * z2 + 17955.0) * (1.0 / 368640.0);
+        const double t = z * (1.0 + r * (p1 + r * (p2 + r * (p3 + r * (p4 + r * p5)))));
         return t * t;
     }
     const UnitPoint u = beta_.quantileEstimate(p);

@@ -77,6 +77,14 @@ double tailQuantileGuess(double q) {
                    (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
 }
 
+double tailQuantileRefined(double q) {
+    const double w = tailQuantileGuess(q);
+    const double density = std::exp(-0.5 * w * w - kHalfLog2Pi);
+    if (!(density > 0.0)) return w;
+    const double r = (normalLowerTail(-w) - q) / density;
+    return w + r / (1.0 - 0.5 * w * r);
+}
+
 double tailQuantileFor(double q) {
     double w = tailQuantileGuess(q);
     for (int k = 0; k < kNewtonSteps; ++k) {
