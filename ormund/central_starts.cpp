@@ -18,7 +18,7 @@ constexpr double kBeyondTail = 2.0;
 constexpr double kUpperTailShapes = 1.5;
 constexpr double kUpperTailOffset = 6.0;
 // From here on Fisher's expansion of the t quantile in 1/df, to its term in df^−5, is good to
-// about 1e-3, from 10 on to 1e-5, from 20 on to 2e-7 (p from 0.001 to 0.999).
+// 2e-3, from 10 on to 1e-5 and from 20 on to 2e-7 (p from 0.001 to 0.999).
 constexpr double kTExpansionFrom = 4.0;
 
 double logGamma(double x) {

@@ -1,7 +1,8 @@
 #pragma once
 // Internal to ormund: the central gamma, beta and F distributions as their quantile searches
-// start from them (searchFromEstimate in root_search.h): a cheap estimate of the quantile, a few
-// per cent off at worst for the shapes users type, and the density with its logarithmic slope.
+// start from them (searchFromEstimate in root_search.h): a cheap estimate of the quantile, for
+// the shapes users type mostly within a few per cent and at worst some tens of per cent off, and
+// the density with its logarithmic slope.
 
 #include "root_search.h"
 

@@ -1,6 +1,7 @@
 // Start brackets for the quantile searches of huge non-centralities.
 #include "quantile_starts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -17,6 +18,9 @@ constexpr int kNewtonSteps = 4;
 constexpr double kWilsonHilfertyFrom = 1e4;
 // Relative spreads of A past |z| that the bracket of a quotient spans.
 constexpr double kSpreadMargin = 2.0;
+// Halley's factor on Newton's step is kept within these bounds.
+constexpr double kMinHalleyFactor = 0.5;
+constexpr double kMaxHalleyFactor = 2.0;
 
 // x with P(χ² <= x) = lower and P(χ² > x) = upper for df degrees of freedom: Wilson–Hilferty,
 // or for a small lower tail its leading term, then Newton's method on the log of the smaller tail.
@@ -81,8 +85,8 @@ double tailQuantileRefined(double q) {
     const double w = tailQuantileGuess(q);
     const double density = std::exp(-0.5 * w * w - kHalfLog2Pi);
     if (!(density > 0.0)) return w;
-    const double r = (normalLowerTail(-w) - q) / density;
-    return w + r / (1.0 - 0.5 * w * r);
+    const double r = (normalLowerTail(-w) - q) / density;  // Newton's step
+    return w + r / std::clamp(1.0 - 0.5 * w * r, kMinHalleyFactor, kMaxHalleyFactor);
 }
 
 double tailQuantileFor(double q) {
