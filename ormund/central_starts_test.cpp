@@ -17,7 +17,8 @@ namespace {
 using testing::loadRef;
 using testing::near;
 
-// R's densities to rounding; the slopes of their logarithms by R's central differences (h = 1e-5).
+// R's densities to rounding; the slopes of their logarithms by central differences in R's log
+// densities (a step of 1e-6 of the distance to the nearer edge).
 TEST(CentralStarts, DensitiesAndTheirLogarithmicSlopesAgreeWithR) {
     const auto rows = loadRef("ormund_densities.csv");
     ASSERT_FALSE(rows.empty());
