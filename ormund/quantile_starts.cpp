@@ -1,6 +1,7 @@
 // Start brackets for the quantile searches of huge non-centralities.
 #include "quantile_starts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -17,13 +18,9 @@ constexpr int kNewtonSteps = 4;
 constexpr double kWilsonHilfertyFrom = 1e4;
 // Relative spreads of A past |z| that the bracket of a quotient spans.
 constexpr double kSpreadMargin = 2.0;
-
-// The rational approximation of probnormi (Abramowitz and Stegun 26.2.23) for the tail q <= 1/2.
-double tailQuantileGuess(double q) {
-    const double t = std::sqrt(-2.0 * std::log(q));
-    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
-                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
-}
+// Halley's factor on Newton's step is kept within these bounds.
+constexpr double kMinHalleyFactor = 0.5;
+constexpr double kMaxHalleyFactor = 2.0;
 
 // x with P(χ² <= x) = lower and P(χ² > x) = upper for df degrees of freedom: Wilson–Hilferty,
 // or for a small lower tail its leading term, then Newton's method on the log of the smaller tail.
@@ -77,6 +74,20 @@ std::optional<ormund::StartBracket> quotientStart(double mA, double rA, double b
 }  // namespace
 
 namespace ormund {
+
+double tailQuantileGuess(double q) {
+    const double t = std::sqrt(-2.0 * std::log(q));
+    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
+                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+}
+
+double tailQuantileRefined(double q) {
+    const double w = tailQuantileGuess(q);
+    const double density = std::exp(-0.5 * w * w - kHalfLog2Pi);
+    if (!(density > 0.0)) return w;
+    const double r = (normalLowerTail(-w) - q) / density;  // Newton's step
+    return w + r / std::clamp(1.0 - 0.5 * w * r, kMinHalleyFactor, kMaxHalleyFactor);
+}
 
 double tailQuantileFor(double q) {
     double w = tailQuantileGuess(q);

@@ -12,6 +12,11 @@ struct StartBracket {
     double low, high;
 };
 
+// The w >= 0 with Φ(−w) = q for 0 < q <= 1/2 by the rational approximation of probnormi
+// (Abramowitz and Stegun 26.2.23), to about 4.5e-4.
+double tailQuantileGuess(double q);
+// The same refined by one Halley step on Φ(−w) − q: to about 1e-10 where Φ(−w) is a normal double.
+double tailQuantileRefined(double q);
 // Φ^-1(p) for 0 < p < 1, to about 1e-12: the rational approximation of probnormi (without its
 // clamp at ±5) refined by Newton's method on the smaller tail.
 double normalQuantile(double p);

@@ -1,6 +1,7 @@
 // Quantiles of the F, beta, gamma and chi-square families by bracketing and closing the bracket.
 #include <cmath>
 
+#include "central_starts.h"
 #include "internal.h"
 #include "ormund.h"
 #include "quantile_starts.h"
@@ -50,6 +51,30 @@ double search(Target target, double x1, double x2, double xacc, const SearchMess
     return ormund::searchResult(status, root, messages);
 }
 
+// The central forms start from an estimate of the quantile and close on it by steps on the
+// distribution's density (central_starts.h, searchFromEstimate), three evaluations for most
+// inputs where the classic search takes nine to thirteen; they stop by the same rule, within the
+// same accuracy below the root. Where those steps find no such bracket (a tail the computed
+// function no longer resolves, a root beyond the estimate's reach), the classic search from
+// [x1, x2()] answers as it would without an estimate.
+template <typename UpperStart>
+double centralSearch(Target target,
+                     double estimate,
+                     ormund::Density density,
+                     double x1,
+                     UpperStart x2,
+                     double xacc,
+                     const SearchMessages &messages) {
+    double root = 0.0;
+    if (const auto status = ormund::searchFromEstimate(estimate, density, xacc, target, root))
+        return ormund::searchResult(*status, root, messages);
+    return search(target, x1, x2(), xacc, messages);
+}
+
+// ncgamma with nc = 0 is gammp itself (through exp(log)), which the central search evaluates
+// directly, at a third of the work.
+double centralGamma(double x, double shape, double scale, double) { return gammp(x, shape, scale); }
+
 }  // namespace
 
 // With one degree of freedom infinite the quantile of the chi-square limit (f_limits.cpp); with
@@ -66,8 +91,13 @@ double ncfinv(double p, double df1, double df2, double nc) {
     if (0.5 * nc > kBetaStartFrom)
         if (const auto start = ormund::fQuantileStart(p, df1, df2, nc))
             return search(target, start->low, start->high, kFAccuracy, kFMessages);
-    const double x2 = 2.0 * cinv0(p, df1) / df1;
-    return search(target, kLowStart, x2, kFAccuracy, kFMessages);
+    const auto x2 = [&] { return 2.0 * cinv0(p, df1) / df1; };
+    if (nc == 0.0) {
+        const ormund::CentralF f(df1, df2);
+        return centralSearch(
+            target, f.quantileEstimate(p), ormund::densityOf(f), kLowStart, x2, kFAccuracy, kFMessages);
+    }
+    return search(target, kLowStart, x2(), kFAccuracy, kFMessages);
 }
 
 // Its messages carry the name NCFINV. The search stays inside 0 <= x <= 1; a start from the F
@@ -83,6 +113,12 @@ double ncbetainv(double p, double a, double b, double lam) {
             const double x1 = 1.0 / (1.0 + b / (a * start->low)), x2 = 1.0 / (1.0 + b / (a * start->high));
             if (x1 < x2 && x2 < 1.0) return search(target, x1, x2, kFAccuracy, kFMessages);
         }
+    if (lam == 0.0) {
+        const ormund::CentralBeta beta(a, b);
+        const auto x2 = [] { return kBetaHighStart; };
+        return centralSearch(
+            target, beta.quantileEstimate(p).x, ormund::densityOf(beta), kBetaLowStart, x2, kFAccuracy, kFMessages);
+    }
     return search(target, kBetaLowStart, kBetaHighStart, kFAccuracy, kFMessages);
 }
 
@@ -101,8 +137,18 @@ double ncgammai(double p, double shape, double scale, double nc) {
     if (nc / scale > kGammaStartFrom)
         if (const auto start = ormund::gammaQuantileStart(p, shape, scale, nc))
             return search(target, start->low, start->high, kGammaAccuracy, kGammaMessages);
-    const double x2 = 2.0 * cinv0(p, shape) / shape;
-    return search(target, kLowStart, x2, kGammaAccuracy, kGammaMessages);
+    const auto x2 = [&] { return 2.0 * cinv0(p, shape) / shape; };
+    if (nc == 0.0) {
+        const ormund::CentralGamma gamma(shape, scale);
+        return centralSearch(Target(centralGamma, shape, scale, nc, p),
+                             gamma.quantileEstimate(p),
+                             ormund::densityOf(gamma),
+                             kLowStart,
+                             x2,
+                             kGammaAccuracy,
+                             kGammaMessages);
+    }
+    return search(target, kLowStart, x2(), kGammaAccuracy, kGammaMessages);
 }
 
 double ncchii(double p, double df, double nc) {

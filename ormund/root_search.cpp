@@ -1,5 +1,6 @@
 // Bracket widening and closing for the quantiles: the F, beta and gamma families, and the
-// t quantiles where their own searches cannot answer.
+// t quantiles where their own searches cannot answer; and the search from an estimate of the
+// root with the slope its density gives, for the central families.
 #include "root_search.h"
 
 #include <algorithm>
@@ -41,6 +42,20 @@ constexpr double kRelativeFloor = 1e-12;
 constexpr double kCrossingTolerance = 1e-3;
 // More than enough halvings to shrink a closed bracket to neighbouring doubles.
 constexpr int kMaxConfirmHalvings = 60;
+// Halley steps from an estimate before the search gives up on it (from a few per cent off, two
+// or three reach the root to the accuracy).
+constexpr int kMaxSlopeSteps = 6;
+// Halley's factor on Newton's step is kept within these bounds, far from the root too.
+constexpr double kMinHalleyFactor = 0.5;
+constexpr double kMaxHalleyFactor = 2.0;
+// A step shorter than this share of the accuracy has all but reached the root: the next point
+// lies this further share of the accuracy past the predicted root, on the root's other side.
+constexpr double kShortStep = 0.5;
+constexpr double kPastRoot = 0.25;
+// The function's rise across such a bracket must lie within this factor of the density there
+// (a function computed to fewer digits than the bracket resolves, or one that jumps, rises
+// by anything).
+constexpr double kSlopeAgreement = 1.25;
 
 struct End {
     double x, f;
@@ -225,6 +240,66 @@ SearchStatus interpolate(End lo, End hi, double xacc, Target &target, double &ro
     }
 }
 
+// Halley's step from e: Newton's step on the target divided by 1 − (its length · the density's
+// logarithmic slope)/2, the zero of its second-order expansion; NaN where the density gives none.
+// The density comes back in g.
+double halleyStep(const End &e, const Density &density, double &g) {
+    double logSlope = 0.0;
+    density.at(density.distribution, e.x, g, logSlope);
+    if (!(g > 0.0) || !std::isfinite(g) || !std::isfinite(logSlope)) return NAN;
+    const double newton = e.f / g;
+    return e.x - newton / std::clamp(1.0 - 0.5 * newton * logSlope, kMinHalleyFactor, kMaxHalleyFactor);
+}
+
+// Where a step from `from` to `next` would leave the domain, halfway from `from` to its edge;
+// where it would leave the bracket found so far, that bracket's middle.
+double keptInside(double next, double from, const End &lo, const End &hi, bool bracketed, double upper) {
+    if (bracketed) {
+        const double a = std::min(lo.x, hi.x), b = std::max(lo.x, hi.x);
+        return next > a && next < b ? next : a + (b - a) / 2.0;
+    }
+    if (next <= 0.0) return from / 2.0;
+    if (next >= upper) return std::isinf(upper) ? next : from + (upper - from) / 2.0;
+    return next;
+}
+
+// The steps of searchFromEstimate: Ok with lo below and hi above the target within the accuracy,
+// the function rising across them as its density says (a function whose computed values have
+// lost their digits there, or jump, does not); or exact, with the root itself in lo. Otherwise
+// NotBracketed (too many steps, an estimate outside the domain, a step the density cannot give),
+// or the function's status where it failed. Steps stay inside the domain and inside the bracket
+// found so far.
+SearchStatus slopeSteps(
+    double estimate, const Density &density, double xacc, Target &target, End &lo, End &hi, bool &exact) {
+    bool below = false, above = false;
+    double next = estimate, g = 0.0;
+    for (int k = 0;; ++k) {
+        if (!(next > 0.0 && next < target.upper())) return SearchStatus::NotBracketed;
+        double f = 0.0;
+        const SearchStatus s = target.at(next, f);
+        if (s != SearchStatus::Ok) return s;
+        const End e{next, f};
+        if (e.f == 0.0) {
+            lo = e;
+            exact = true;
+            return SearchStatus::Ok;
+        }
+        (e.f < 0.0 ? below : above) = true;
+        (e.f < 0.0 ? lo : hi) = e;
+        if (below && above && std::fabs(hi.x - lo.x) < accuracy(xacc, lo.x)) {
+            const double secant = (hi.f - lo.f) / (hi.x - lo.x);
+            const bool follows = secant > g / kSlopeAgreement && secant < g * kSlopeAgreement;
+            return follows ? SearchStatus::Ok : SearchStatus::NotBracketed;
+        }
+        if (k == kMaxSlopeSteps) return SearchStatus::NotBracketed;
+        next = halleyStep(e, density, g);
+        if (std::isnan(next)) return SearchStatus::NotBracketed;
+        const double acc = accuracy(xacc, next);
+        if (std::fabs(next - e.x) < kShortStep * acc) next += std::copysign(kPastRoot * acc, next - e.x);
+        next = keptInside(next, e.x, lo, hi, below && above, target.upper());
+    }
+}
+
 SearchStatus closeBracket(End a, End b, double xacc, Target &target, double &root) {
     if (!oppositeSigns(a.f, b.f)) return SearchStatus::NotStraddled;
     End lo = a.f < 0.0 ? a : b;  // the classic rtb: the end below the target
@@ -315,6 +390,34 @@ SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target,
     if (s == SearchStatus::Ok) s = widenBracket(a, b, target);
     if (s != SearchStatus::Ok) return s;
     return closeBracket(a, b, xacc, target, root);
+}
+
+// searchFromEstimate, which has no classic counterpart: from an estimate of the root, Halley
+// steps (Newton's step on fn − p over the density, corrected by the density's logarithmic slope)
+// until two points lie on both sides of the root within the accuracy. A step that has come within
+// kShortStep of the accuracy is carried kPastRoot of it beyond the root it predicts, so that the
+// next point lands on the other side; from an estimate a few per cent off that takes three
+// evaluations. Steps stay inside the domain (halfway to an edge) and inside the bracket found so
+// far (its middle). The bracket is taken only where the function rises across it as its density
+// says: a computed function that has lost its digits there, or jumps, is left to the classic
+// search, as are estimates outside the domain, more than kMaxSlopeSteps steps and a failure of
+// the function, which is not kept (the classic search meets it or not). The bracket taken is
+// closed as rtbis closes one: at once where the function lies within the crossing tolerance at
+// both ends, the end below the root being the root.
+std::optional<SearchStatus> searchFromEstimate(
+    double estimate, const Density &density, double xacc, Target &target, double &root) {
+    const ErrorState before = errorState();
+    End lo{0.0, 0.0}, hi{0.0, 0.0};
+    bool exact = false;
+    if (slopeSteps(estimate, density, xacc, target, lo, hi, exact) != SearchStatus::Ok) {
+        errorState() = before;
+        return std::nullopt;
+    }
+    if (exact) {
+        root = lo.x;
+        return SearchStatus::Ok;
+    }
+    return closeBracket(lo, hi, xacc, target, root);
 }
 
 double searchResult(SearchStatus status, double root, const SearchMessages &messages) {

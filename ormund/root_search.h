@@ -3,6 +3,7 @@
 // for every step, so that a search ends at the first failure of its distribution function.
 
 #include <cmath>
+#include <optional>
 
 #include "internal.h"
 
@@ -70,6 +71,30 @@ SearchStatus rtbis(double x1, double x2, double xacc, Target &target, double &ro
 
 // zbrac from [x1, x2], then rtbis on the bracket it found.
 SearchStatus bracketAndBisect(double x1, double x2, double xacc, Target &target, double &root);
+
+// The slope of a target inside its domain: the density of its distribution at x and the
+// derivative of the density's logarithm there. (A function and its object rather than a virtual
+// call: the library needs no C++ run time.)
+struct Density {
+    void (*at)(const void *distribution, double x, double &density, double &logSlope);
+    const void *distribution;
+};
+
+// The Density of an object with at(x, density, logSlope), which must outlive it.
+template <typename D>
+Density densityOf(const D &distribution) {
+    return {[](const void *d, double x, double &density, double &logSlope) {
+                static_cast<const D *>(d)->at(x, density, logSlope);
+            },
+            &distribution};
+}
+
+// From an estimate of the root: Halley steps on the target with its density until two points
+// straddle the root, then rtbis's closing from them. Empty where the steps find no point beyond
+// the root (a step out of the domain, a failure of the function, which is then not kept, or
+// too many steps): the caller's classic search answers then.
+std::optional<SearchStatus> searchFromEstimate(
+    double estimate, const Density &density, double xacc, Target &target, double &root);
 
 // The texts a quantile function records a failed search under, in its own name.
 struct SearchMessages {

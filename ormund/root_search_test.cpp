@@ -39,6 +39,12 @@ double jump(double x, double, double, double) { return x < 2.0 ? 0.3 : 0.7; }
 // A logistic distribution function about `centre` with scale `s`: continuous, however steep.
 double logistic(double x, double centre, double s, double) { return 1.0 / (1.0 + std::exp(-(x - centre) / s)); }
 
+// ratio held to 20 bits: a staircase, as a distribution function computed to fewer digits than
+// a search resolves.
+double ratioTo20Bits(double x, double scale, double, double) {
+    return std::floor(ratio(x, scale, 0.0, 0.0) * 1048576.0) / 1048576.0;
+}
+
 // ratio, failing from x = limit on.
 double ratioFailingFrom(double x, double scale, double limit, double) {
     if (x >= limit) return seterror("RATIO: beyond the limit");
@@ -235,6 +241,109 @@ TEST(BracketAndBisect, MirroredTargetSearchesBelowZero) {
     double u = 0.0;
     ASSERT_EQ(bracketAndBisect(1e-6, 0.5, 1e-6, target, u), SearchStatus::Ok);
     EXPECT_NEAR(u, 3.0, 1e-6);
+}
+
+// The densities of ratio (x/(x + scale)) and logistic, with their logarithmic slopes; `scale`
+// times the true density where a test wants a wrong one.
+struct RatioDensity {
+    double scale, wrong = 1.0;
+    void at(double x, double &density, double &logSlope) const {
+        density = wrong * scale / (x + scale) / (x + scale);
+        logSlope = -2.0 / (x + scale);
+    }
+};
+
+struct LogisticDensity {
+    double centre, s;
+    void at(double x, double &density, double &logSlope) const {
+        const double f = logistic(x, centre, s, 0.0);
+        density = f * (1.0 - f) / s;
+        logSlope = (1.0 - 2.0 * f) / s;
+    }
+};
+
+// From estimates up to half the root off, the Halley steps close on the root within the
+// accuracy in a few evaluations, returning the end below it.
+TEST(SearchFromEstimate, ClosesOnTheRootInAFewEvaluations) {
+    struct Case {
+        double p, scale, estimateShare, xacc;
+        int evaluations;
+    };
+    const Case cases[] = {
+        {0.3, 1.0, 1.05, 1e-5, 3},
+        {0.3, 1.0, 0.95, 1e-5, 3},
+        {0.999, 1.0, 1.5, 1e-6, 5},
+        {1e-9, 1.0, 0.5, 1e-5, 4},
+        {0.5, 1e200, 1.2, 1e-5, 4},
+    };
+    for (const Case &c : cases) {
+        clearError();
+        const double root = c.scale * c.p / (1.0 - c.p);
+        const RatioDensity density{c.scale};
+        Target target(ratio, c.scale, 0.0, 0.0, c.p);
+        double x = 0.0;
+        const auto s = searchFromEstimate(c.estimateShare * root, densityOf(density), c.xacc, target, x);
+        ASSERT_TRUE(s.has_value()) << c.p;
+        EXPECT_EQ(*s, SearchStatus::Ok) << c.p;
+        EXPECT_LE(x, root) << c.p;
+        EXPECT_GE(x, root - std::fmax(c.xacc * std::fmin(1.0, root), 1e-12 * root)) << c.p;
+        EXPECT_LE(target.evaluations(), c.evaluations) << c.p;
+        EXPECT_EQ(errorState().errflag, 0.0);
+    }
+}
+
+// A point where the function is p itself is the root.
+TEST(SearchFromEstimate, APointAtTheTargetIsTheRoot) {
+    clearError();
+    const RatioDensity density{1.0};
+    Target target(ratio, 1.0, 0.0, 0.0, 0.5);
+    double x = 0.0;
+    EXPECT_EQ(searchFromEstimate(1.0, densityOf(density), 1e-5, target, x), SearchStatus::Ok);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(target.evaluations(), 1);
+}
+
+// Estimates outside the domain, a density that does not fit the function, a function that jumps
+// across p: no answer, and the error state as before, so that the caller's classic search decides.
+TEST(SearchFromEstimate, LeavesTheAnswerToTheClassicSearchWhereItFindsNoRoot) {
+    const RatioDensity ratioDensity{1.0}, tooSteep{1.0, 1e3};
+    const LogisticDensity jumpDensity{2.0, 0.1};
+    struct Case {
+        const char *what;
+        Target target;
+        double estimate;
+        Density density;
+    };
+    const Case cases[] = {
+        {"below 0", Target(ratio, 1.0, 0.0, 0.0, 0.5), -1.0, densityOf(ratioDensity)},
+        {"no number", Target(ratio, 1.0, 0.0, 0.0, 0.5), std::nan(""), densityOf(ratioDensity)},
+        {"beyond the upper bound", Target(uniform, 0.0, 0.0, 0.0, 0.5, 1.0), 1.5, densityOf(ratioDensity)},
+        {"steps a thousandth too short", Target(ratio, 1.0, 0.0, 0.0, 0.5), 2.0, densityOf(tooSteep)},
+        {"a jump", Target(jump, 0.0, 0.0, 0.0, 0.5), 1.9, densityOf(jumpDensity)},
+        {"a staircase", Target(ratioTo20Bits, 1.0, 0.0, 0.0, 0.3 + 1e-7), 0.44, densityOf(ratioDensity)},
+    };
+    for (Case c : cases) {
+        clearError();
+        double x = 0.0;
+        EXPECT_FALSE(searchFromEstimate(c.estimate, c.density, 1e-5, c.target, x).has_value()) << c.what;
+        EXPECT_EQ(errorState().errflag, 0.0) << c.what;
+    }
+}
+
+// A failure of the function on the way is not kept: the classic search meets it or not, and a
+// failure recorded before stays as it was.
+TEST(SearchFromEstimate, KeepsNoFailureOfTheFunction) {
+    clearError();
+    seterror("EARLIER: failure");
+    const RatioDensity density{1.0};
+    Target target(ratioFailingFrom, 1.0, 10.0, 0.0, 0.9);  // root 9, the estimate past the limit
+    double x = 0.0;
+    EXPECT_FALSE(searchFromEstimate(12.0, densityOf(density), 1e-5, target, x).has_value());
+    EXPECT_EQ(errorState().errflag, 1.0);
+    EXPECT_STREQ(errorState().errmsg, "EARLIER: failure");
+    errorState().errflag = 0.0;
+    EXPECT_EQ(bracketAndBisect(5.0, 9.5, 1e-5, target, x), SearchStatus::Ok);
+    EXPECT_NEAR(x, 9.0, 1e-5);
 }
 
 TEST(SearchResult, RecordsTheTextOfEachFailure) {
