@@ -133,6 +133,24 @@ std::optional<double> betaFraction(double a, double b, double x, double toleranc
     return cf.value;
 }
 
+namespace {
+
+// ln Γ(a + b) − ln Γ(a) − ln Γ(b), summed in that order. A quantile search evaluates one pair of
+// shapes at many points, so the last pair's value is kept (per thread, as the error state is).
+double logGammaQuotient(double a, double b) {
+    struct Kept {
+        double a = 0.0, b = 0.0, value = 0.0;
+    };
+    thread_local Kept kept;
+    if (a == kept.a && b == kept.b) return kept.value;
+    const double value = gammln(a + b) - gammln(a) - gammln(b);
+    // Only shapes whose log-gammas did not fail are kept, so a failure is recorded on every call.
+    if (a > 0.0 && b > 0.0) kept = {a, b, value};
+    return value;
+}
+
+}  // namespace
+
 // Both tails of I_x(a, b) from x and y = 1 − x given apart. The classic form: the prefactor
 // x^a y^b/B(a, b) by log-gammas, times the fraction at x below (a + 1)/(a + b + 2) and at y with
 // the shapes swapped above; the other tail is 1 − that. Accuracy: about 1e-10 absolute (the
@@ -155,7 +173,7 @@ BetaTails betaTails(double a, double b, double x, double y) {
         const double failed = seterror("BETAI: a or b too big");
         return {failed, failed};
     }
-    const double lnbt = gammln(a + b) - gammln(a) - gammln(b) + a * std::log(x) + b * std::log(y);
+    const double lnbt = logGammaQuotient(a, b) + a * std::log(x) + b * std::log(y);
     // The fraction enters through its logarithm: after its failure its 1.0 counts as log 1 = 0.
     if (x < (a + 1.0) / (a + b + 2.0)) {
         const double t = std::exp(std::log(betacf(a, b, x)) + lnbt - std::log(a));
