@@ -49,9 +49,20 @@ ScaledTerm ScaledTerm::normalized(ScaledTerm t) {
     return t;
 }
 
+double ScaledTerm::timesBelowRange(double factor) const {
+    // (Past this every product is 0: the cast stays within an int.)
+    constexpr double kLowestProduct = -2200.0;
+    return std::ldexp(factor * m_, static_cast<int>(std::max(e_, kLowestProduct)));
+}
+
 BetaLadder::BetaLadder(double a, double b, double x, double y, bool complement)
-    : start_(a), a_(a), b_(b), x_(x), y_(y), invX_(x > 0.0 ? 1.0 / x : 0.0), complement_(complement) {
+    : BetaLadder(a, b, x, y, complement, -std::numeric_limits<double>::infinity()) {
     refresh();
+}
+
+BetaLadder::BetaLadder(double a, double b, double x, double y, bool complement, double logDifference)
+    : start_(a), a_(a), b_(b), x_(x), y_(y), invX_(x > 0.0 ? 1.0 / x : 0.0), complement_(complement) {
+    term_.setLog(logDifference);
 }
 
 // 1 − I_x(a, b) for x below (a + 1)/(a + b + 2), where the fraction at x is the classic choice:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "internal.h"
+#include "beta_run.h"
 #include "mixture_walk.h"
 #include "ormund.h"
 
@@ -31,44 +32,43 @@ constexpr double kUpperFloor = 1e-20;
 // The share of the Poisson weights beyond the point at which a value is bounded to tell, before
 // any sum, that the result lies above kNearOne.
 constexpr double kPredictTail = 1e-3;
+// A sum that those bounds show above kNearOne has a lower sum above this.
+constexpr double kMaybeNearOne = 0.98;
+// The values of the series from the mode may be off by this share of the sum so far plus
+// kFloorShare of the sum's floor, all together (a full evaluation per term was off by about 1e-10
+// of itself).
+constexpr double kValueShare = 1e-12;
+constexpr double kFloorShare = 1e-3;
 
 double logFactorial(double k) {
     int sign = 0;
     return ::lgamma_r(k + 1.0, &sign);
 }
 
-// One tail of I_x(shape, b): the lower, or with `upper` the upper.
-double betaTail(double shape, double b, double x, double y, bool upper) {
-    const ormund::BetaTails t = ormund::betaTails(shape, b, x, y);
-    return upper ? t.upper : t.lower;
-}
-
-// The upper tail, or nothing after a failure of the incomplete beta (its message recorded).
-std::optional<double> upperTail(double shape, double b, double x, double y) {
-    bool failed = false;
-    const double t = ormund::noteFailure([&] { return ormund::betaTails(shape, b, x, y).upper; }, failed);
-    if (failed) return std::nullopt;
-    return t;
-}
-
 // Σ e^-lam lam^k/k! V(a + k), V = I_x(·, b) (falling in k, at most `bound`) or with `upper`
-// 1 − I_x(·, b) (rising, at most 1), from the Poisson mode outward, each term a full incomplete
-// beta, until the tail left off on each side, bounded from above, is kTailTolerance of the sum
-// plus `floor`. Empty when the term bound is reached first.
-std::optional<double>
-seriesFromMode(double a, double b, double x, double y, double lam, bool upper, double bound, double floor) {
-    // A failed incomplete beta ends the upper sum: the lower one then stands as it is.
-    bool failed = false;
-    const auto value = [&](double shape) {
-        if (!upper) return betaTail(shape, b, x, y, false);
-        const std::optional<double> t = upperTail(shape, b, x, y);
-        failed = failed || !t;
-        return t ? *t : 0.0;
-    };
+// 1 − I_x(·, b) (rising, at most 1), from the Poisson mode outward, until the tail left off on
+// each side, bounded from above, is kTailTolerance of the sum plus `floor`. Empty when the term
+// bound is reached first. `first` holds both tails at a, as the incomplete beta gives them.
+// The values follow from one full evaluation at the mode by the recurrence between neighbours,
+// up and down (beta_run.h); where the errors of the terms, added up, would pass kValueShare of
+// the sum (plus kFloorShare of `floor`) a value is evaluated in full, so the sum keeps the
+// accuracy it had with a full evaluation per term.
+std::optional<double> seriesFromMode(double a, double b, double x, double y, double lam, bool upper, double bound,
+                                     double floor, const ormund::BetaTails &first, bool firstFailed) {
     const double mode = std::floor(lam);
     const double modeWeight = std::exp(-lam + mode * std::log(lam) - logFactorial(mode));
-    double sum = modeWeight * value(a + mode);
-    if (failed) return std::nullopt;
+    // A failed incomplete beta ends the upper sum: the lower one then stands as it is.
+    ormund::BetaRun up(a + mode, b, x, y, upper, true);
+    if (upper && up.failed()) return std::nullopt;
+    ormund::BetaRun down = up.reversed();
+    double sum = modeWeight * up.value();
+    double spent = modeWeight * up.error();  // the terms' errors so far
+    // The value of a run at weight w, evaluated in full where its error would count.
+    const auto value = [&](ormund::BetaRun &run, double w) {
+        if (spent + w * run.error() > kValueShare * sum + kFloorShare * floor) run.refine();
+        spent += w * run.error();
+        return run.value();
+    };
     const double cap = std::min(std::max(kMinTerms, std::ceil(kSpreads * std::sqrt(lam))), kMaxTerms);
     double terms = 1.0;
 
@@ -78,8 +78,9 @@ seriesFromMode(double a, double b, double x, double y, double lam, bool upper, d
     double w = modeWeight;
     for (double k = mode + 1.0; terms < cap; k += 1.0) {
         w *= lam / k;
-        const double term = w * value(a + k);
-        if (failed) return std::nullopt;
+        up.step();
+        const double term = w * value(up, w);
+        if (upper && up.failed()) return std::nullopt;
         sum += term;
         ++terms;
         const double r = lam / (k + 1.0);
@@ -88,14 +89,20 @@ seriesFromMode(double a, double b, double x, double y, double lam, bool upper, d
             break;
         }
     }
-    // Downward every value below is at most `bound` (lower tail) or this one (upper tail).
+    // Downward every value below is at most `bound` (lower tail) or this one (upper tail). The
+    // value at a itself is the one given (a shape below 1e-16 would round away from a + k − 1).
     bool downDone = mode == 0.0;
     w = modeWeight;
     for (double k = mode; k >= 1.0 && terms < cap; k -= 1.0) {
         w *= k / lam;  // now the weight of k - 1
-        // a + (k − 1), not (a + k) − 1: a shape below 1e-16 would round away to 0.
-        const double v = value(a + (k - 1.0));
-        if (failed) return std::nullopt;
+        double v = upper ? first.upper : first.lower;
+        if (k > 1.0) {
+            down.step();
+            v = value(down, w);
+            if (upper && down.failed()) return std::nullopt;
+        } else if (upper && firstFailed) {
+            return std::nullopt;
+        }
         sum += w * v;
         ++terms;
         const double q = (k - 1.0) / lam;
@@ -119,15 +126,17 @@ bool surelyNearOne(double a, double b, double x, double y, double lam) {
 
 bool walked(double lam) { return !(lam <= kSeriesUpTo); }
 
-// The lower sum; `first` is I_x(a, b), the largest of its values.
-std::optional<double> lowerSum(double a, double b, double x, double y, double lam, double first) {
-    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, false, first, kTailFloor);
-    const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first, kMaxWalkTerms};
+// The lower sum; `first` holds I_x(a, b), the largest of its values.
+std::optional<double>
+lowerSum(double a, double b, double x, double y, double lam, const ormund::BetaTails &first, bool firstFailed) {
+    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, false, first.lower, kTailFloor, first, firstFailed);
+    const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kTailFloor, first.lower, kMaxWalkTerms};
     return ormund::walkMixture(walk, ormund::BetaValues(a, b, x, y, false));
 }
 
-std::optional<double> upperSum(double a, double b, double x, double y, double lam) {
-    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, true, 1.0, kUpperFloor);
+std::optional<double>
+upperSum(double a, double b, double x, double y, double lam, const ormund::BetaTails &first, bool firstFailed) {
+    if (!walked(lam)) return seriesFromMode(a, b, x, y, lam, true, 1.0, kUpperFloor, first, firstFailed);
     const ormund::MixtureWalk walk{lam, 0.0, kTailTolerance, kUpperFloor, 1.0, kMaxWalkTerms};
     return ormund::walkMixture(walk, ormund::BetaValues(a, b, x, y, true));
 }
@@ -137,9 +146,10 @@ std::optional<double> upperSum(double a, double b, double x, double y, double la
 namespace ormund {
 
 // Σ e^-lam lam^k/k! I_x(a + k, b), summed outward from the Poisson mode so that the terms that
-// carry the mass come first whatever the size of lam: each term a full incomplete beta, until the
-// tail left off, bounded from above, is 1e-10 of the sum plus 1e-15. Its accuracy is that of
-// betai (about 1e-9 for moderate shapes). A Poisson mean above 1e5 is walked instead from above
+// carry the mass come first whatever the size of lam, until the tail left off, bounded from
+// above, is 1e-10 of the sum plus 1e-15: one full incomplete beta at the mode, the others by the
+// recurrence between neighbours (evaluated in full again where its error would count). Its
+// accuracy is that of the full evaluations, about 1e-13 for moderate shapes. A Poisson mean above 1e5 is walked instead from above
 // the mass downward with the incomplete beta recurrence (see mixture_walk.h), by the same
 // stopping rule; that costs a few operations a term, not a continued fraction.
 // Its one full incomplete beta, at the top of the walk, is needed only where a bound cannot show
@@ -151,24 +161,31 @@ namespace ormund {
 // of upper tails 1 − I_x(a + k, b), summed to 1e-10 of itself, so that its complement keeps that
 // relative accuracy (ncf(1.001e12, 1, 2, 1000), whose complement is 1.0e-9, was 12 % off).
 double nonCentralBeta(double a, double b, double x, double y, double lam) {
-    const double first = betaTail(a, b, x, y, false);
-    if (lam <= std::exp(-307.0)) return std::exp(safelog(first));
+    bool firstFailed = false;
+    const BetaTails first = noteFailure([&] { return betaTails(a, b, x, y); }, firstFailed);
+    if (lam <= std::exp(-307.0)) return std::exp(safelog(first.lower));
     // Every I_x(a + k, b) is at most the first: when it is 0 so is the sum.
-    if (first == 0.0) return 0.0;
-    if (!(x <= 1.0)) return first;            // betaTails has recorded "BETAI: Bad x"
+    if (first.lower == 0.0) return 0.0;
+    if (!(x <= 1.0)) return first.lower;      // betaTails has recorded "BETAI: Bad x"
     if (walked(lam) && y == 0.0) return 1.0;  // every I_1(a + k, b) is 1
-    const bool nearOne = surelyNearOne(a, b, x, y, lam);
+    // Before a walk the test spares the lower sum. From the mode that sum costs about what the test
+    // does, so there it comes first, and the test is made only where it may hold: past
+    // kMaybeNearOne, or after a failure.
+    bool nearOne = walked(lam) && surelyNearOne(a, b, x, y, lam);
     std::optional<double> lower;
     if (!nearOne) {
         bool blockFailed = false;
-        lower = noteFailure([&] { return lowerSum(a, b, x, y, lam, first); }, blockFailed);
-        if (!lower) return seterror("NCBETA: series did not converge");
-        // After a failed continued fraction (its message recorded) the sum stands as it is.
-        if (*lower <= kNearOne || blockFailed) return *lower;
+        lower = noteFailure([&] { return lowerSum(a, b, x, y, lam, first, firstFailed); }, blockFailed);
+        if (!walked(lam) && (!lower || blockFailed || *lower > kMaybeNearOne)) nearOne = surelyNearOne(a, b, x, y, lam);
+        if (!nearOne) {
+            if (!lower) return seterror("NCBETA: series did not converge");
+            // After a failed continued fraction (its message recorded) the sum stands as it is.
+            if (*lower <= kNearOne || blockFailed) return *lower;
+        }
     }
-    const std::optional<double> upper = upperSum(a, b, x, y, lam);
+    const std::optional<double> upper = upperSum(a, b, x, y, lam, first, firstFailed);
     if (upper) return 1.0 - *upper;
-    if (!lower) lower = lowerSum(a, b, x, y, lam, first);
+    if (!lower) lower = lowerSum(a, b, x, y, lam, first, firstFailed);
     return lower ? *lower : seterror("NCBETA: series did not converge");
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "internal.h"
+#include "beta_run.h"
 #include "mixture_walk.h"
 #include "nct_quadrature.h"
 #include "ormund.h"
@@ -37,6 +38,14 @@ constexpr double kMaxWalkTerms = 8e6;
 // A result of the single-precision normal steps stands where the double-precision one confirms
 // it to this share; elsewhere (deep tails) the double-precision one is returned.
 constexpr double kKeepShare = 1e-6;
+// The F probabilities of the series from its first term may be off by this share of the terms
+// summed so far, all together (a full evaluation per term was off by about 1e-10 of itself).
+constexpr double kValueShare = 1e-12;
+// log sqrt(2/π), to the digits of the classic series.
+constexpr double kLogSqrtTwoOverPi = -0.2257913526;
+// The weights of the series from its first term are carried at least this large (in logarithm).
+constexpr double kLowestLogWeight = -700.0;
+constexpr double kLn2 = 0.69314718055994530942;
 
 constexpr double kSqrt2 = 1.414213562373095;
 
@@ -56,57 +65,6 @@ struct SeriesSums {
     double full;
 };
 
-// P(T <= t) for delta > 0 by the series from its first term:
-// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df), weights in log space.
-// Past the peak of the weights (j near delta²) the series ends at the first term that is at most
-// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
-// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
-// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities (about 1e-10
-// of the terms) leave of it. Used while the first weight counts (delta below about 39); the single
-// sum is the classic one.
-std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
-    double single = normalBelow(-delta);
-    double full = ormund::normalLowerTail(-delta);
-    bool singleDone = false, fullDone = false;
-    const double tSign = t < 0.0 ? -1.0 : 1.0;
-    const double t2 = t * t;
-    const double delta2 = delta * delta;
-    double logWeight = std::log(0.5) - delta2 / 2.0;
-    const double logDelta = ormund::safelog(delta);
-    double cEven = -0.2257913526;  // log sqrt(2/π)
-    double cOdd = 0.0;
-    double c = 0.0;
-    double sign = tSign;
-    for (int j = 1; j <= kMaxTerms; ++j) {
-        // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
-        // delta², so no term before that may end the series.
-        const bool pastPeak = j + 1.0 >= delta2;
-        const double f = probf(t2 / j, j, df);
-        if (std::isnan(f)) return std::nullopt;
-        if (f <= 0.0) return SeriesSums{single, full};
-        const double term = std::exp(std::log(f) + logWeight + c);
-        if (!singleDone) single += sign * term;
-        if (!fullDone) full += sign * term;
-        // Rounding can leave a sum at or below 0; its size then still measures the terms.
-        if (pastPeak) {
-            singleDone = singleDone || kStopRatio * term <= std::fabs(single);
-            fullDone = fullDone || kStopRatio * term <= std::fabs(full);
-            if (singleDone && fullDone) return SeriesSums{single, full};
-        }
-        logWeight += logDelta;
-        if (j % 2 == 1) {  // the next j is even
-            cEven -= ormund::safelog(j);
-            c = cEven;
-            sign = 1.0;
-        } else {
-            cOdd -= ormund::safelog(j);
-            c = cOdd;
-            sign = tSign;
-        }
-    }
-    return std::nullopt;
-}
-
 // x = t²/(t² + df) and y = 1 − x, each without overflow or cancellation, for t > 0.
 struct BetaPoint {
     double x, y;
@@ -119,6 +77,67 @@ BetaPoint betaPoint(double t, double df) {
     }
     const double s = (t / root) * (t / root);
     return {s / (1.0 + s), 1.0 / (1.0 + s)};
+}
+
+// P(T <= t) for delta > 0 by the series from its first term:
+// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df).
+// Past the peak of the weights (j near delta²) the series ends at the first term that is at most
+// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
+// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
+// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities leave of it.
+// Used while the first weight counts (delta below about 39); the single sum is the classic one.
+// The F probability of term j is I_x(j/2, df/2): the odd and the even terms each take theirs
+// from one run of shapes one apart (beta_run.h), at a few operations a term, and their weights
+// follow from j to j + 2 by the ratio delta²/(j + 1). Where the errors of the terms, added up,
+// would pass kValueShare of the terms summed so far (or a value's sign is in doubt) a value is
+// evaluated in full, so the sums keep the accuracy they had with a full evaluation per term.
+std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
+    double single = normalBelow(-delta);
+    double full = ormund::normalLowerTail(-delta);
+    bool singleDone = false, fullDone = false;
+    const double tSign = t < 0.0 ? -1.0 : 1.0;
+    const double delta2 = delta * delta;
+    const auto [x, y] = betaPoint(std::fabs(t), df);
+    ormund::BetaRun oddValues(0.5, 0.5 * df, x, y, false, true);
+    ormund::BetaRun evenValues(1.0, 0.5 * df, x, y, false, true);
+    // The weights are carried times 2^lift, so that the first ones of a delta near 39 (below the
+    // smallest normal double) keep their digits; a term is brought back by an exact scaling.
+    const double logFirstWeight = std::log(0.5) - delta2 / 2.0;
+    const int lift = logFirstWeight < kLowestLogWeight ? static_cast<int>(std::ceil((kLowestLogWeight - logFirstWeight) / kLn2)) : 0;
+    const double down = std::ldexp(1.0, -lift);
+    double oddWeight = std::exp(logFirstWeight + lift * kLn2);
+    double evenWeight = std::exp(logFirstWeight + ormund::safelog(delta) + kLogSqrtTwoOverPi + lift * kLn2);
+    double scale = full;  // Φ(−delta) and the sizes of the terms so far
+    double spent = 0.0;   // the terms' errors so far
+    for (int j = 1; j <= kMaxTerms; ++j) {
+        // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
+        // delta², so no term before that may end the series.
+        const bool pastPeak = j + 1.0 >= delta2;
+        const bool odd = j % 2 == 1;
+        ormund::BetaRun &values = odd ? oddValues : evenValues;
+        double &weight = odd ? oddWeight : evenWeight;
+        if (j > 2) values.step();
+        if (!(values.value() > values.error()) ||
+            spent + values.error() * weight * down > kValueShare * (scale + values.value() * weight * down))
+            values.refine();
+        spent += values.error() * weight * down;
+        const double f = values.value();
+        if (std::isnan(f)) return std::nullopt;
+        if (f <= 0.0) return SeriesSums{single, full};
+        const double term = f * weight * down;
+        scale += term;
+        const double sign = odd ? tSign : 1.0;
+        if (!singleDone) single += sign * term;
+        if (!fullDone) full += sign * term;
+        // Rounding can leave a sum at or below 0; its size then still measures the terms.
+        if (pastPeak) {
+            singleDone = singleDone || kStopRatio * term <= std::fabs(single);
+            fullDone = fullDone || kStopRatio * term <= std::fabs(full);
+            if (singleDone && fullDone) return SeriesSums{single, full};
+        }
+        weight *= delta2 / (j + 1.0);
+    }
+    return std::nullopt;
 }
 
 // P(T <= t) or, for `upper`, P(T > t), for t > 0 and delta > 0, summed around the peak of the
