@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "poisson_weights.h"
 
@@ -36,10 +37,27 @@ BetaRun BetaRun::reversed() const {
     run.rising_ = !rising_;
     run.subtract_ = upper_ != run.rising_;
     if (classic_) return run;
-    run.start_ = value();
-    run.startError_ = error();
-    run.steps_ = 0.0;
-    run.ladder_ = BetaLadder(a_, b_, x_, y_, run.rising_, firstLogDifference(run.rising_));
+    if (steps_ > 0.0)
+        run.evaluate();
+    else
+        run.ladder_ = BetaLadder(a_, b_, x_, y_, run.rising_, run.firstLogDifference(run.rising_));
+    return run;
+}
+
+BetaRun BetaRun::complement() const {
+    BetaRun run = *this;
+    run.upper_ = !upper_;
+    run.subtract_ = run.upper_ != rising_;
+    if (classic_) {
+        run.evaluateClassic();
+        return run;
+    }
+    if (steps_ > 0.0) {
+        run.evaluate();
+        return run;
+    }
+    std::swap(run.start_, run.other_);
+    std::swap(run.startError_, run.otherError_);
     return run;
 }
 
@@ -73,6 +91,8 @@ void BetaRun::evaluate() {
             lower = -std::expm1(logPower);
         } else {
             logStep = logBetaStep(a, b, x, y);
+            // (Its deviances divide by x and y: a subnormal one leaves it infinite.)
+            if (!std::isfinite(logStep)) return evaluateClassic();
             const std::optional<double> fraction =
                 lowerDirect ? betaFraction(a, b, x, kFractionTolerance, stepLimit(std::max(a, b)))
                             : betaFraction(b, a, y, kFractionTolerance, stepLimit(std::max(a, b)));
@@ -88,10 +108,13 @@ void BetaRun::evaluate() {
         driftFrom_ = kRoundingsPerLogTerm * (std::fabs(logStep) + 2.0 * (a + b) + kLogTermsBesides) * kUnitRoundoff;
         share = kFractionShare + driftFrom_;
     }
-    const bool direct = a == 1.0 ? true : upper_ != lowerDirect;
-    start_ = upper_ ? upper : lower;
     // The tail formed as 1 − the other carries the other's error.
-    startError_ = direct ? share * start_ : share * (1.0 - start_) + kUnitRoundoff;
+    const double lowerError = a == 1.0 || lowerDirect ? share * lower : share * upper + kUnitRoundoff;
+    const double upperError = a == 1.0 || !lowerDirect ? share * upper : share * lower + kUnitRoundoff;
+    start_ = upper_ ? upper : lower;
+    startError_ = upper_ ? upperError : lowerError;
+    other_ = upper_ ? lower : upper;
+    otherError_ = upper_ ? lowerError : upperError;
     startShare_ = share;
     logStep_ = logStep;
     steps_ = 0.0;

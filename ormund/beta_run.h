@@ -22,8 +22,10 @@ namespace ormund {
 class BetaRun {
 public:
     BetaRun(double a, double b, double x, double y, bool upper, bool rising);
-    // The same run from its current full value in the other direction.
+    // The same run from its current value in the other direction, and the other tail along the
+    // same shapes: from a run at its full value (else evaluated in full again first).
     BetaRun reversed() const;
+    BetaRun complement() const;
     double value() const {
         if (classic_) return classicValue_;
         return subtract_ ? start_ - ladder_.value() : start_ + ladder_.value();
@@ -55,6 +57,7 @@ private:
     bool classic_ = false, failed_ = false;
     double classicValue_ = 0.0;
     double start_ = 0.0, startShare_ = 0.0, startError_ = 0.0;
+    double other_ = 0.0, otherError_ = 0.0;  // the other tail at the last full evaluation
     double logStep_ = 0.0;    // log T(a) at the last full evaluation
     double driftFrom_ = 0.0;  // the relative error of the ladder's first difference
     double steps_ = 0.0;      // since then

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "internal.h"
 #include "beta_run.h"
+#include "internal.h"
 #include "mixture_walk.h"
 #include "nct_quadrature.h"
 #include "ormund.h"
@@ -121,7 +121,8 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta, bool want
     // The weights are carried times 2^lift, so that the first ones of a delta near 39 (below the
     // smallest normal double) keep their digits; a term is brought back by an exact scaling.
     const double logFirstWeight = std::log(0.5) - delta2 / 2.0;
-    const int lift = logFirstWeight < kLowestLogWeight ? static_cast<int>(std::ceil((kLowestLogWeight - logFirstWeight) / kLn2)) : 0;
+    const double shortfall = kLowestLogWeight - logFirstWeight;
+    const int lift = shortfall > 0.0 ? static_cast<int>(std::ceil(shortfall / kLn2)) : 0;
     const double down = std::ldexp(1.0, -lift);
     double oddWeight = std::exp(logFirstWeight + lift * kLn2);
     double evenWeight = std::exp(logFirstWeight + ormund::safelog(delta) + kLogSqrtTwoOverPi + lift * kLn2);
@@ -172,7 +173,8 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta, bool want
         // delta²/(j + 2) per term.
         const double oddRatio = delta2 / (j + (odd ? 3.0 : 2.0)), evenRatio = delta2 / (j + (odd ? 2.0 : 3.0));
         if (!(oddRatio < 1.0 && evenRatio < 1.0)) continue;
-        const double left = (oddValue * oddWeight / (1.0 - oddRatio) + evenValue * evenWeight / (1.0 - evenRatio)) * down;
+        const double left =
+            (oddValue * oddWeight / (1.0 - oddRatio) + evenValue * evenWeight / (1.0 - evenRatio)) * down;
         if (error + left <= kTailShare * value) return SeriesSums{single, full, value};
     }
     if (singleDone && fullDone) return SeriesSums{single, full, std::nullopt};
