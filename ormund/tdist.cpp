@@ -132,7 +132,7 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta, bool want
     double oddSum = 0.0, evenSum = 0.0;
     double weightRoundings = 0.0;  // Σ |term|·(its weight's rounding errors in unit roundoffs)
     const double firstRoundings = std::fabs(logFirstWeight) + std::fabs(std::log(delta)) + kRoundingsBesides;
-    double oddValue = 0.0, evenValue = 0.0;
+    double oddValue = 1.0, evenValue = 1.0;  // the last F of each parity (at most 1 before the first)
     for (int j = 1; j <= kMaxTerms; ++j) {
         // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
         // delta², so no term before that may end the series.
