@@ -16,9 +16,9 @@ namespace ormund {
 // falling value: error() bounds it, and refine() evaluates in full again where that lowers the
 // bound. A full value is T in saddle-point form times the continued fraction to about 1e-15, on
 // the side where it converges (at a = 1 the closed form 1 − (1 − x)^b), to about 1e-14 of the
-// tail it gives; where that fraction does not settle (or x is no point of [0, 1], or a + b is past
-// the incomplete beta's range) every value of the run from there on is the classic incomplete
-// beta, with its messages.
+// tail it gives; where that fraction does not settle (or x is no point of [0, 1], or is so near 0
+// or 1 that the saddle-point form overflows, or a + b is past the incomplete beta's range) every
+// value of the run from there on is the classic incomplete beta, with its messages.
 class BetaRun {
 public:
     BetaRun(double a, double b, double x, double y, bool upper, bool rising);
@@ -30,7 +30,8 @@ public:
         if (classic_) return classicValue_;
         return subtract_ ? start_ - ladder_.value() : start_ + ladder_.value();
     }
-    // A bound on the absolute error of value(); 0 for a classic value.
+    // A bound on the absolute error of value(): that of the last full value, and the roundings of
+    // the differences added since; 0 for a classic value.
     double error() const {
         if (classic_) return 0.0;
         return startError_ + (driftFrom_ + kRoundingsPerStep * steps_ * kUnitRoundoff) * ladder_.value() +

@@ -58,7 +58,7 @@ bool walked(double lam) { return !(lam <= kSeriesUpTo); }
 struct SumStart {
     ormund::BetaTails first{};
     bool failed = false;
-    std::optional<ormund::BetaRun> atMode;
+    std::optional<ormund::BetaRun> atMode, downFromMode;
 };
 
 SumStart sumStart(double a, double b, double x, double y, double lam) {
@@ -68,7 +68,8 @@ SumStart sumStart(double a, double b, double x, double y, double lam) {
     const bool inside = x > 0.0 && x < 1.0 && y > 0.0;
     if (!walked(lam) && lam > kLeastLam && inside && a + 1.0 > 1.0 && mode <= kMostStepsToFirst) {
         start.atMode.emplace(a + mode, b, x, y, false, true);
-        ormund::BetaRun down = start.atMode->reversed();
+        start.downFromMode = start.atMode->reversed();
+        ormund::BetaRun down = *start.downFromMode;
         for (double k = mode; k >= 1.0; k -= 1.0) down.step();
         start.first = {down.value(), 1.0 - down.value()};
         start.failed = down.failed();
@@ -95,13 +96,17 @@ std::optional<double> seriesFromMode(double a, double b, double x, double y, dou
                          : upper       ? start.atMode->complement()
                                        : *start.atMode;
     if (upper && up.failed()) return std::nullopt;
-    ormund::BetaRun down = up.reversed();
+    ormund::BetaRun down = start.downFromMode && !upper ? *start.downFromMode : up.reversed();
     double sum = modeWeight * up.value();
     double spent = modeWeight * up.error();  // the terms' errors so far
     // The value of a run at weight w, evaluated in full where its error would count.
     const auto value = [&](ormund::BetaRun &run, double w) {
-        if (spent + w * run.error() > kValueShare * sum + kFloorShare * floor) run.refine();
-        spent += w * run.error();
+        double cost = w * run.error();
+        if (spent + cost > kValueShare * sum + kFloorShare * floor) {
+            run.refine();
+            cost = w * run.error();
+        }
+        spent += cost;
         return run.value();
     };
     const double cap = std::min(std::max(kMinTerms, std::ceil(kSpreads * std::sqrt(lam))), kMaxTerms);

@@ -141,14 +141,17 @@ std::optional<SeriesSums> nctSeries(double t, double df, double delta, bool want
         ormund::BetaRun &values = odd ? oddValues : evenValues;
         double &weight = odd ? oddWeight : evenWeight;
         if (j > 2) values.step();
-        if (!(values.value() > values.error()) ||
-            spent + values.error() * weight * down > kValueShare * (scale + values.value() * weight * down))
+        const double scaled = weight * down;
+        double cost = values.error() * scaled;
+        if (!(values.value() > values.error()) || spent + cost > kValueShare * (scale + values.value() * scaled)) {
             values.refine();
-        spent += values.error() * weight * down;
+            cost = values.error() * scaled;
+        }
+        spent += cost;
         const double f = values.value();
         if (std::isnan(f)) return std::nullopt;
         if (f <= 0.0) return SeriesSums{single, full, std::nullopt};
-        const double term = f * weight * down;
+        const double term = f * scaled;
         scale += term;
         const double sign = odd ? tSign : 1.0;
         if (!singleDone) single += sign * term;
