@@ -11,6 +11,13 @@ void BM_NcfLargeNc(benchmark::State &state) {
 }
 BENCHMARK(BM_NcfLargeNc)->Arg(10)->Arg(200)->Arg(1200)->Arg(2400);
 
+// The longest series from the Poisson mode: at the mean, just below the Poisson mean of 1e5 past
+// which the sum is walked (some 6000 terms).
+void BM_NcfLongestSeries(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ncf(44445, 5, 20, 2e5));
+}
+BENCHMARK(BM_NcfLongestSeries);
+
 void BM_NcchiLargeNc(benchmark::State &state) {
     const double nc = static_cast<double>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(ncchi(9.49, 4, nc));
@@ -26,7 +33,8 @@ void BM_Nct(benchmark::State &state) {
     const double delta = static_cast<double>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(nct(delta + 1.0, 10, delta));
 }
-BENCHMARK(BM_Nct)->Arg(-6)->Arg(1)->Arg(3)->Arg(12)->Arg(40);
+// (38: the longest series from its first term, some 3800 terms.)
+BENCHMARK(BM_Nct)->Arg(-6)->Arg(1)->Arg(3)->Arg(12)->Arg(38)->Arg(40);
 
 // delta 1e5, summed around the peak of the weights: the bulk (t = delta), a lower tail near 1e-208
 // (t = delta/10), the longest walks, an upper tail near 1e-286 through the reflection, and a

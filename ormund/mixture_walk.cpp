@@ -2,6 +2,8 @@
 #include "mixture_walk.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "gamma_mixture_beta.h"
@@ -14,6 +16,9 @@ constexpr double kLn2 = 0.69314718055994530942;
 // Below this binary exponent a scaled term counts as 0: with its mantissa within 2^±4 it would
 // be subnormal. Past the highest it would be infinite.
 constexpr double kLowestExponent = -1018.0, kHighestExponent = 1018.0;
+constexpr int kMantissaBits = 52;
+constexpr double kExponentBias = 1023.0;
+constexpr std::uint64_t kExponentField = 0x7ffULL << kMantissaBits;
 // The largest a + b at which the continued fraction of the incomplete beta is trusted.
 constexpr double kMaxFractionShapes = 1e10;
 // The start value's shifted fraction stops at this relative change; the shapes it adds one by one
@@ -22,9 +27,11 @@ constexpr double kStartTolerance = 1e-15;
 constexpr double kMaxShift = 10000.0;
 constexpr double kShiftedLowerFrom = 1e-3;
 
+// 2^e from its bits (a step of a long walk may need it).
 double scaleOf(double e) {
     if (e < kLowestExponent) return 0.0;
-    return std::ldexp(1.0, static_cast<int>(std::min(e, kHighestExponent)));
+    const auto biased = static_cast<std::uint64_t>(std::min(e, kHighestExponent) + kExponentBias);
+    return std::bit_cast<double>(biased << kMantissaBits);
 }
 
 }  // namespace
@@ -42,16 +49,36 @@ ScaledTerm ScaledTerm::fromLog(double logValue) {
 
 ScaledTerm ScaledTerm::normalized(ScaledTerm t) {
     if (t.m_ == 0.0 || !std::isfinite(t.m_)) return t;
+    // frexp from the bits of a normal double: m = f·2^k, f in [1/2, 1).
+    const auto bits = std::bit_cast<std::uint64_t>(t.m_);
+    const auto field = bits & kExponentField;
     int k = 0;
-    t.m_ = std::frexp(t.m_, &k);
+    if (field != 0) {
+        k = static_cast<int>(field >> kMantissaBits) - (static_cast<int>(kExponentBias) - 1);
+        const auto half = static_cast<std::uint64_t>(kExponentBias - 1.0) << kMantissaBits;  // the field of 1/2
+        t.m_ = std::bit_cast<double>((bits & ~kExponentField) | half);
+    } else {
+        t.m_ = std::frexp(t.m_, &k);
+    }
     t.e_ += k;
     t.scale_ = scaleOf(t.e_);
     return t;
 }
 
+double ScaledTerm::timesBelowRange(double factor) const {
+    // (Past this every product is 0: the cast stays within an int.)
+    constexpr double kLowestProduct = -2200.0;
+    return std::ldexp(factor * m_, static_cast<int>(std::max(e_, kLowestProduct)));
+}
+
 BetaLadder::BetaLadder(double a, double b, double x, double y, bool complement)
-    : start_(a), a_(a), b_(b), x_(x), y_(y), invX_(x > 0.0 ? 1.0 / x : 0.0), complement_(complement) {
+    : BetaLadder(a, b, x, y, complement, -std::numeric_limits<double>::infinity()) {
     refresh();
+}
+
+BetaLadder::BetaLadder(double a, double b, double x, double y, bool complement, double logDifference)
+    : start_(a), a_(a), b_(b), x_(x), y_(y), invX_(x > 0.0 ? 1.0 / x : 0.0), complement_(complement) {
+    term_.setLog(logDifference);
 }
 
 // 1 − I_x(a, b) for x below (a + 1)/(a + b + 2), where the fraction at x is the classic choice:

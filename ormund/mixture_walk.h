@@ -25,9 +25,12 @@ public:
         if (!(m_ >= kLow && m_ <= kHigh)) *this = normalized(*this);
     }
     double value() const { return m_ * scale_; }
+    // factor·value(), which below the range of value() still keeps what digits a double can.
+    double times(double factor) const { return scale_ > 0.0 ? factor * m_ * scale_ : timesBelowRange(factor); }
 
 private:
     static constexpr double kLow = 0x1p-4, kHigh = 0x1p4;
+    double timesBelowRange(double factor) const;
     static ScaledTerm fromLog(double logValue);
     static ScaledTerm normalized(ScaledTerm t);
     double m_ = 0.0, scale_ = 0.0, e_ = 0.0;
@@ -43,7 +46,12 @@ private:
 class BetaLadder {
 public:
     BetaLadder(double a, double b, double x, double y, bool complement);
+    // The same with the logarithm of the first difference given (T(a) for the complement, else
+    // T(a − 1)), where the caller has it at hand.
+    BetaLadder(double a, double b, double x, double y, bool complement, double logDifference);
     double value() const { return value_; }
+    // The difference the next step adds.
+    double difference() const { return term_.value(); }
     void step() { complement_ ? stepUp() : stepDown(); }
     // The step of the complement (a rising) and of the function itself (a falling).
     void stepUp();

@@ -38,6 +38,19 @@ TEST(Nct, DeepTailsAndHugeDeltaAgreeWithQuadrature) {
     }
 }
 
+// For t < 0 < delta, below where the single-precision normal steps can stand, the value is the
+// whole series where its bounds show it within 1e-10 of itself and the quadrature elsewhere.
+TEST(Nct, OppositeSignsKeepTheirDigitsInTheTail) {
+    constexpr double kTailShare = 2e-10;
+    int compared = 0;
+    for (const auto &r : loadRef("pt_nc_tails_mp.csv")) {
+        if (!(r["t"] < 0.0 && r["delta"] > 0.0 && r["delta"] < 39.0 && r["p"] < 1e-4)) continue;
+        EXPECT_TRUE(near(nct(r["t"], r["df"], r["delta"]), r["p"], kTinyValue, kTailShare)) << r.describe();
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+}
+
 TEST(Nct, PowerIsOneWhereTheNonCentralityIsHuge) {
     // delta = sqrt(5000)·30/sqrt(2), about 1500: once past the bound of the series.
     bool failed = true;

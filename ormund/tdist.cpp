@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "beta_run.h"
 #include "internal.h"
 #include "mixture_walk.h"
 #include "nct_quadrature.h"
@@ -37,6 +38,24 @@ constexpr double kMaxWalkTerms = 8e6;
 // A result of the single-precision normal steps stands where the double-precision one confirms
 // it to this share; elsewhere (deep tails) the double-precision one is returned.
 constexpr double kKeepShare = 1e-6;
+// The F probabilities of the series from its first term may be off by this share of the terms
+// summed so far, all together (a full evaluation per term was off by about 1e-10 of itself).
+constexpr double kValueShare = 1e-12;
+// log sqrt(2/π), to the digits of the classic series.
+constexpr double kLogSqrtTwoOverPi = -0.2257913526;
+// The weights of the series from its first term are carried at least this large (in logarithm).
+constexpr double kLowestLogWeight = -700.0;
+// The whole series for t < 0 stands for the quadrature where bounds show it within this share.
+constexpr double kTailShare = 1e-10;
+// Its bounds: the rounding errors of a weight per step (a ratio and a product) and besides those of
+// its first one's logarithm (and of Φ(−delta) and the sum's last additions), in unit roundoffs.
+constexpr double kRoundingsPerWeightStep = 4.0;
+constexpr double kRoundingsBesides = 16.0;
+constexpr double kUnitRoundoff = 0x1p-53;
+// The even weights of the classic series carry log sqrt(2/π) to ten digits; the exact ones are
+// this much of them.
+constexpr double kEvenWeightCorrection = 0.99999999995527256764;
+constexpr double kLn2 = 0.69314718055994530942;
 
 constexpr double kSqrt2 = 1.414213562373095;
 
@@ -51,61 +70,12 @@ double keepIfConfirmed(double single, double full) {
 
 // The two sums of one run of the series: from Φ(−delta) with the single-precision normal steps,
 // and from Φ(−delta) in double precision. The terms are the same; each sum stops by its own rule.
+// For t < 0, where asked, also the whole series, where bounds show it within kTailShare of itself.
 struct SeriesSums {
     double single;
     double full;
+    std::optional<double> tail;
 };
-
-// P(T <= t) for delta > 0 by the series from its first term:
-// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df), weights in log space.
-// Past the peak of the weights (j near delta²) the series ends at the first term that is at most
-// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
-// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
-// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities (about 1e-10
-// of the terms) leave of it. Used while the first weight counts (delta below about 39); the single
-// sum is the classic one.
-std::optional<SeriesSums> nctSeries(double t, double df, double delta) {
-    double single = normalBelow(-delta);
-    double full = ormund::normalLowerTail(-delta);
-    bool singleDone = false, fullDone = false;
-    const double tSign = t < 0.0 ? -1.0 : 1.0;
-    const double t2 = t * t;
-    const double delta2 = delta * delta;
-    double logWeight = std::log(0.5) - delta2 / 2.0;
-    const double logDelta = ormund::safelog(delta);
-    double cEven = -0.2257913526;  // log sqrt(2/π)
-    double cOdd = 0.0;
-    double c = 0.0;
-    double sign = tSign;
-    for (int j = 1; j <= kMaxTerms; ++j) {
-        // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
-        // delta², so no term before that may end the series.
-        const bool pastPeak = j + 1.0 >= delta2;
-        const double f = probf(t2 / j, j, df);
-        if (std::isnan(f)) return std::nullopt;
-        if (f <= 0.0) return SeriesSums{single, full};
-        const double term = std::exp(std::log(f) + logWeight + c);
-        if (!singleDone) single += sign * term;
-        if (!fullDone) full += sign * term;
-        // Rounding can leave a sum at or below 0; its size then still measures the terms.
-        if (pastPeak) {
-            singleDone = singleDone || kStopRatio * term <= std::fabs(single);
-            fullDone = fullDone || kStopRatio * term <= std::fabs(full);
-            if (singleDone && fullDone) return SeriesSums{single, full};
-        }
-        logWeight += logDelta;
-        if (j % 2 == 1) {  // the next j is even
-            cEven -= ormund::safelog(j);
-            c = cEven;
-            sign = 1.0;
-        } else {
-            cOdd -= ormund::safelog(j);
-            c = cOdd;
-            sign = tSign;
-        }
-    }
-    return std::nullopt;
-}
 
 // x = t²/(t² + df) and y = 1 − x, each without overflow or cancellation, for t > 0.
 struct BetaPoint {
@@ -119,6 +89,99 @@ BetaPoint betaPoint(double t, double df) {
     }
     const double s = (t / root) * (t / root);
     return {s / (1.0 + s), 1.0 / (1.0 + s)};
+}
+
+// P(T <= t) for delta > 0 by the series from its first term:
+// Φ(−delta) + Σ_j s_j ½ e^(−delta²/2) delta^(j−1) c_j probf(t²/j, j, df).
+// Past the peak of the weights (j near delta²) the series ends at the first term that is at most
+// a ten-millionth of the sum, which leaves a tail of about delta/4 such terms. For t < 0 the odd
+// terms are subtracted and nearly cancel the rest, by a factor near e^(delta² x/2),
+// x = t²/(t² + df), so a small sum keeps only what the errors of the F probabilities leave of it.
+// Used while the first weight counts (delta below about 39); the single sum is the classic one.
+// The F probability of term j is I_x(j/2, df/2): the odd and the even terms each take theirs
+// from one run of shapes one apart (beta_run.h), at a few operations a term, and their weights
+// follow from j to j + 2 by the ratio delta²/(j + 1). Where the errors of the terms, added up,
+// would pass kValueShare of the terms summed so far (or a value's sign is in doubt) a value is
+// evaluated in full, so the sums keep the accuracy they had with a full evaluation per term.
+// For t < 0 (with `wantTail`) the series is summed on past those stops, with the exact even
+// weights, until bounds show it within kTailShare of itself: on the errors of the values, of the
+// weights (rounding a few times per step) and of the sum, and on the terms left (the values fall
+// along the runs, the weights of each parity at least geometrically past the peak). Where the
+// terms cancel too far for that it gives up.
+std::optional<SeriesSums> nctSeries(double t, double df, double delta, bool wantTail) {
+    const double start = ormund::normalLowerTail(-delta);
+    double single = normalBelow(-delta);
+    double full = start;
+    bool singleDone = false, fullDone = false;
+    const double tSign = t < 0.0 ? -1.0 : 1.0;
+    const double delta2 = delta * delta;
+    const auto [x, y] = betaPoint(std::fabs(t), df);
+    ormund::BetaRun oddValues(0.5, 0.5 * df, x, y, false, true);
+    ormund::BetaRun evenValues(1.0, 0.5 * df, x, y, false, true);
+    // The weights are carried times 2^lift, so that the first ones of a delta near 39 (below the
+    // smallest normal double) keep their digits; a term is brought back by an exact scaling.
+    const double logFirstWeight = std::log(0.5) - delta2 / 2.0;
+    const double shortfall = kLowestLogWeight - logFirstWeight;
+    const int lift = shortfall > 0.0 ? static_cast<int>(std::ceil(shortfall / kLn2)) : 0;
+    const double down = std::ldexp(1.0, -lift);
+    double oddWeight = std::exp(logFirstWeight + lift * kLn2);
+    double evenWeight = std::exp(logFirstWeight + ormund::safelog(delta) + kLogSqrtTwoOverPi + lift * kLn2);
+    double scale = full;  // Φ(−delta) and the sizes of the terms so far
+    double spent = 0.0;   // the terms' errors so far
+    bool summingTail = wantTail && t < 0.0;
+    double oddSum = 0.0, evenSum = 0.0;
+    double weightRoundings = 0.0;  // Σ |term|·(its weight's rounding errors in unit roundoffs)
+    const double firstRoundings = std::fabs(logFirstWeight) + std::fabs(std::log(delta)) + kRoundingsBesides;
+    double oddValue = 1.0, evenValue = 1.0;  // the last F of each parity (at most 1 before the first)
+    for (int j = 1; j <= kMaxTerms; ++j) {
+        // The weights of j and j + 2 stand in the ratio delta²/(j + 1): they rise up to j near
+        // delta², so no term before that may end the series.
+        const bool pastPeak = j + 1.0 >= delta2;
+        const bool odd = j % 2 == 1;
+        ormund::BetaRun &values = odd ? oddValues : evenValues;
+        double &weight = odd ? oddWeight : evenWeight;
+        if (j > 2) values.step();
+        const double scaled = weight * down;
+        double cost = values.error() * scaled;
+        if (!(values.value() > values.error()) || spent + cost > kValueShare * (scale + values.value() * scaled)) {
+            values.refine();
+            cost = values.error() * scaled;
+        }
+        spent += cost;
+        const double f = values.value();
+        if (std::isnan(f)) return std::nullopt;
+        if (f <= 0.0) return SeriesSums{single, full, std::nullopt};
+        const double term = f * scaled;
+        scale += term;
+        const double sign = odd ? tSign : 1.0;
+        if (!singleDone) single += sign * term;
+        if (!fullDone) full += sign * term;
+        if (summingTail) {
+            (odd ? oddSum : evenSum) += term;
+            (odd ? oddValue : evenValue) = f;
+            weightRoundings += term * (firstRoundings + kRoundingsPerWeightStep * j);
+        }
+        // Rounding can leave a sum at or below 0; its size then still measures the terms.
+        if (pastPeak) {
+            singleDone = singleDone || kStopRatio * term <= std::fabs(single);
+            fullDone = fullDone || kStopRatio * term <= std::fabs(full);
+        }
+        weight *= delta2 / (j + 1.0);
+        if (!(singleDone && fullDone)) continue;
+        if (!summingTail) return SeriesSums{single, full, std::nullopt};
+        const double value = start - oddSum + kEvenWeightCorrection * evenSum;
+        const double error = spent + kUnitRoundoff * (weightRoundings + (j + kRoundingsBesides) * scale);
+        if (!(error <= kTailShare * value)) return SeriesSums{single, full, std::nullopt};
+        // The weights of each parity beyond its next one fall at least by delta²/(j + 3) and
+        // delta²/(j + 2) per term.
+        const double oddRatio = delta2 / (j + (odd ? 3.0 : 2.0)), evenRatio = delta2 / (j + (odd ? 2.0 : 3.0));
+        if (!(oddRatio < 1.0 && evenRatio < 1.0)) continue;
+        const double left =
+            (oddValue * oddWeight / (1.0 - oddRatio) + evenValue * evenWeight / (1.0 - evenRatio)) * down;
+        if (error + left <= kTailShare * value) return SeriesSums{single, full, value};
+    }
+    if (singleDone && fullDone) return SeriesSums{single, full, std::nullopt};
+    return std::nullopt;
 }
 
 // P(T <= t) or, for `upper`, P(T > t), for t > 0 and delta > 0, summed around the peak of the
@@ -193,8 +256,9 @@ double probt(double t, double df) {
 // 1e-6. In the deep tails, where those steps (error up to 6e-8) or the reflection's subtraction
 // lose the leading digits, the double-precision value is returned instead: the series from
 // Φ(−delta) in double precision for t, delta > 0; an upper tail summed directly as a positive
-// series for t, delta < 0; and for t < 0 < delta, where the series' halves cancel, a quadrature
-// of positive terms (nct_quadrature.h). Relative accuracy then holds to about 1e-6 (the series'
+// series for t, delta < 0; and for t < 0 < delta, where the series' halves cancel, the whole
+// series where bounds show it within 1e-10 of itself, else a quadrature of positive terms
+// (nct_quadrature.h). Relative accuracy then holds to about 1e-6 (the series'
 // stopping rule) down to 1e-290. Beyond that delta the weights are summed around their peak, a
 // value that bounds show to lie above 0.99 as 1 − the other tail (which far from the mass the
 // bounds give at once, where the sum itself would walk the whole mass), and the value for t and
@@ -216,13 +280,13 @@ double nct(double t, double df, double delta) {
         if (!p) return ormund::seterror("NCT: series did not converge");
         return std::clamp(*p, 0.0, 1.0);
     }
-    const std::optional<SeriesSums> sums = nctSeries(u, df, d);
+    const std::optional<SeriesSums> sums = nctSeries(u, df, d, delta > 0.0);
     if (!sums) return ormund::seterror("NCT: series did not converge");
     // Rounding in Φ's single-precision steps can carry a sum just past 0 or 1.
     if (delta > 0.0) {
         const double single = std::clamp(sums->single, 0.0, 1.0);
         if (t > 0.0) return keepIfConfirmed(single, std::clamp(sums->full, 0.0, 1.0));
-        const std::optional<double> tail = ormund::nctOppositeTail(-t, df, d);
+        const std::optional<double> tail = sums->tail ? sums->tail : ormund::nctOppositeTail(-t, df, d);
         return keepIfConfirmed(single, tail ? *tail : std::clamp(sums->full, 0.0, ormund::normalLowerTail(-d)));
     }
     const double reflected = std::clamp(1.0 - sums->single, 0.0, 1.0);
