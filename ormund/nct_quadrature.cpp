@@ -10,8 +10,9 @@
 // Both factors are log-concave in r, so the integrand has one peak and falls at least
 // exponentially on both sides; no digits cancel, so the value keeps about 1e-13 of itself down to
 // the smallest doubles. Departing from the series here is what keeps them. The peak is found
-// by bisection on the derivative of the logarithm, and 20-point Gauss–Legendre panels are laid
-// outward from it, each narrow enough that the logarithm falls by at most kPanelDrop across it,
+// by Newton's steps on the derivative of the logarithm, and 16-point Gauss–Legendre panels are
+// laid outward from it, each a few local standard deviations wide and narrow enough that the
+// logarithm falls by about kPanelDrop at most across it,
 // until the tail beyond (bounded by the value over the slope there, by concavity) is below
 // kTailShare of the sum. Φ's logarithm comes from erfc, or past kMillsFrom from the continued
 // fraction of Mills' ratio, so neither factor underflows on the way.
@@ -26,10 +27,20 @@
 
 namespace {
 
-constexpr int kNodes = 20;
-constexpr double kPanelDrop = 4.0;
+constexpr int kNodes = 16;
+constexpr double kPanelDrop = 8.0;
+constexpr double kPanelDropFewDf = 4.0;
+// A panel spans at most this many of the integrand's local standard deviations (1/sqrt of minus
+// the curvature of its logarithm where it starts): two from one degree of freedom on, where the
+// integrand is near its normal shape around the peak; one below, where its left side falls only
+// like e^(df r/2) and its right side like e^(−e^r).
+constexpr double kWidthSd = 2.0;
+constexpr double kWidthSdFewDf = 1.0;
+constexpr double kFewDf = 1.0;
 constexpr double kTailShare = 1e-17;
 constexpr int kMaxPanels = 2000;
+// A panel's width is halved at most this often.
+constexpr int kMaxHalvings = 60;
 constexpr int kBisections = 200;
 // The search for a point left of the peak doubles its distance at most this often.
 constexpr int kMaxWidenings = 60;
@@ -121,23 +132,39 @@ std::optional<double> nctOppositeTail(double u, double df, double delta) {
         if (k > kMaxWidenings) return std::nullopt;
         low -= std::ldexp(1.0, k);
     }
-    for (int k = 0; k < kBisections && high - low > kPeakShare * (1.0 + std::fabs(low)); ++k) {
-        const double mid = 0.5 * (low + high);
-        (f.slope(mid) > 0.0 ? low : high) = mid;
+    // Newton's steps on the slope, kept inside the bracket by halving it where a step leaves it.
+    double peak = 0.5 * (low + high);
+    for (int k = 0; k < kBisections; ++k) {
+        const double slope = f.slope(peak);
+        (slope > 0.0 ? low : high) = peak;
+        double next = peak - slope / f.curvature(peak);
+        if (!(next > low && next < high)) next = 0.5 * (low + high);
+        const bool settled = std::fabs(next - peak) <= kPeakShare * (1.0 + std::fabs(peak));
+        peak = next;
+        if (settled || high - low <= kPeakShare * (1.0 + std::fabs(low))) break;
     }
-    const double peak = 0.5 * (low + high);
     const double logPeak = f.log(peak);
     if (!(logPeak > -std::numeric_limits<double>::infinity())) return 0.0;
     const double sd = 1.0 / std::sqrt(-f.curvature(peak));
     if (!std::isfinite(sd)) return std::nullopt;
 
     const GaussLegendre &rule = gaussLegendre();
+    const bool fewDf = df < kFewDf;
+    const double widthSd = fewDf ? kWidthSdFewDf : kWidthSd;
+    const double drop = fewDf ? kPanelDropFewDf : kPanelDrop;
     double sum = 0.0;  // in units of e^logPeak
     for (double direction : {1.0, -1.0}) {
         double from = peak;
         for (int panel = 0;; ++panel) {
             if (panel >= kMaxPanels) return std::nullopt;
-            const double width = sd / (1.0 + std::fabs(f.slope(from)) * sd / kPanelDrop);
+            // widthSd local standard deviations, narrowed so that the logarithm falls by about
+            // `drop` at most (the curvature vanishes far out on the left, the slope does not).
+            double width = 1.0 / (std::sqrt(-f.curvature(from)) / widthSd + std::fabs(f.slope(from)) / drop);
+            // The slope where the panel starts can understate the fall across it (right of the
+            // peak the logarithm falls like e^r): halved until the fall is within twice `drop`.
+            const double logFrom = f.log(from);
+            for (int k = 0; k < kMaxHalvings && !(logFrom - f.log(from + direction * width) <= 2.0 * drop); ++k)
+                width *= 0.5;
             const double to = from + direction * width;
             double part = 0.0;
             for (int i = 0; i < kNodes; ++i) {

@@ -51,6 +51,23 @@ TEST(Nct, OppositeSignsKeepTheirDigitsInTheTail) {
     EXPECT_GT(compared, 50);
 }
 
+// Fractional degrees of freedom, where the integrand of the quadrature is far from its normal
+// shape: its left side falls only like e^(df r/2), its right side like e^(−e^r), and a panel as
+// wide as the peak's spread passed most of the right side (nct(−0.3, 1e-5, 30) was 0 for 4.9e-198,
+// others were 1e-4 off).
+TEST(Nct, FractionalDegreesOfFreedomKeepTheTailsDigits) {
+    // The accuracy promised in the deep tails.
+    constexpr double kShare = 1e-6;
+    const auto rows = loadRef("nct_few_df_mp.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        bool failed = true;
+        const double y = callClean([&] { return nct(r["t"], r["df"], r["delta"]); }, &failed);
+        EXPECT_FALSE(failed) << r.describe();
+        EXPECT_TRUE(near(y, r["p"], kTinyValue, kShare)) << r.describe();
+    }
+}
+
 TEST(Nct, PowerIsOneWhereTheNonCentralityIsHuge) {
     // delta = sqrt(5000)·30/sqrt(2), about 1500: once past the bound of the series.
     bool failed = true;
