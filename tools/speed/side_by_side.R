@@ -49,7 +49,7 @@ one_run <- function(f) {
 best_of_three <- function(f) min(replicate(3, one_run(f)))
 r_ms <- sapply(calls, best_of_three) * 1000
 
-out <- system2(bench, c("--benchmark_format=csv"), stdout = TRUE, stderr = FALSE)
+out <- system2(bench, c("--benchmark_format=csv", "--benchmark_min_warmup_time=0.2"), stdout = TRUE, stderr = FALSE)
 rows <- read.csv(text = out[grep("^name,|_min\"", out)])
 fn <- sub("^BM_([a-z_]+)/.*$", "\\1", rows$name)
 ours_ms <- setNames(rows$real_time, fn)  # the program reports milliseconds
