@@ -37,9 +37,9 @@ protected:
 
     // The dialog the command opens.
     std::unique_ptr<platform::DialogDriver> Open(int command) {
-        const std::vector<platform::PVDialog *> opened = shown_.Run(command);
-        if (opened.size() != 1) return nullptr;
-        return std::make_unique<platform::DialogDriver>(*opened.front());
+        platform::PVDialog *dialog = shown_.OpenOne(command);
+        if (dialog == nullptr) return nullptr;
+        return std::make_unique<platform::DialogDriver>(*dialog);
     }
     static QAccessibleInterface *Of(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
 

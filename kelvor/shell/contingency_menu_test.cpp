@@ -48,12 +48,7 @@ const MenuDialog kMenuDialogs[] = {
 
 void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.command; }
 
-class ContingencyMenu : public ::testing::TestWithParam<MenuDialog> {
-protected:
-    void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
-    testing::ShownFrame shown_;
-    SDIFrame *const frame_ = shown_.get();
-};
+class ContingencyMenu : public testing::MenuDialogTest<MenuDialog> {};
 
 TEST_P(ContingencyMenu, OpensOnItsTemplateComputesAndOpensItsHelp) {
     const MenuDialog &m = GetParam();

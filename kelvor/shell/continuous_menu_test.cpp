@@ -50,16 +50,7 @@ const MenuDialog kMenuDialogs[] = {
 
 void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.command; }
 
-class ContinuousMenu : public ::testing::TestWithParam<MenuDialog> {
-protected:
-    void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
-    platform::PVDialog *Open(int command) {
-        const std::vector<platform::PVDialog *> opened = shown_.Run(command);
-        return opened.size() == 1 ? opened.front() : nullptr;
-    }
-    testing::ShownFrame shown_;
-    SDIFrame *const frame_ = shown_.get();
-};
+class ContinuousMenu : public testing::MenuDialogTest<MenuDialog> {};
 
 std::vector<int> EditIds(const ContinuousForm &form) {
     std::vector<int> ids;

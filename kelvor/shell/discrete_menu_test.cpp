@@ -44,16 +44,7 @@ const MenuDialog kMenuDialogs[] = {
 
 void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.command; }
 
-class DiscreteMenu : public ::testing::TestWithParam<MenuDialog> {
-protected:
-    void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
-    platform::PVDialog *Open(int command) {
-        const std::vector<platform::PVDialog *> opened = shown_.Run(command);
-        return opened.size() == 1 ? opened.front() : nullptr;
-    }
-    testing::ShownFrame shown_;
-    SDIFrame *const frame_ = shown_.get();
-};
+class DiscreteMenu : public testing::MenuDialogTest<MenuDialog> {};
 
 TEST_P(DiscreteMenu, OpensOnItsTemplateAndComputes) {
     const MenuDialog &m = GetParam();

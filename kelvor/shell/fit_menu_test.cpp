@@ -17,15 +17,9 @@ namespace {
 
 constexpr int kCommand = 1045;
 
-class FitMenu : public ::testing::Test {
+class FitMenu : public testing::MenuDialogFixture<::testing::Test> {
 protected:
-    void TearDown() override { platform::WinHelp(nullptr, "dist.hlp", platform::HelpCommand::Quit, 0); }
-    platform::PVDialog *Open() {
-        const std::vector<platform::PVDialog *> opened = shown_.Run(kCommand);
-        return opened.size() == 1 ? opened.front() : nullptr;
-    }
-    testing::ShownFrame shown_;
-    SDIFrame *const frame_ = shown_.get();
+    platform::PVDialog *Open() { return MenuDialogFixture::Open(kCommand); }
 };
 
 TEST_F(FitMenu, OpensOnItsTemplateAndComputesAfterAReopen) {

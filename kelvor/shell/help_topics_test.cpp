@@ -33,9 +33,8 @@ protected:
     void TearDown() override { platform::WinHelp(nullptr, help::kHelpFile, platform::HelpCommand::Quit, 0); }
 
     std::unique_ptr<platform::DialogDriver> Open(int command) {
-        const std::vector<platform::PVDialog *> opened = shown_.Run(command);
-        if (opened.size() != 1) return nullptr;
-        dialog_ = opened.front();
+        dialog_ = shown_.OpenOne(command);
+        if (dialog_ == nullptr) return nullptr;
         return std::make_unique<platform::DialogDriver>(*dialog_);
     }
 

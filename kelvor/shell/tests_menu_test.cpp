@@ -33,11 +33,7 @@ const MenuDialog kMenuDialogs[] = {
 
 void PrintTo(const MenuDialog &m, std::ostream *os) { *os << "command " << m.command; }
 
-class TestsMenu : public ::testing::TestWithParam<MenuDialog> {
-protected:
-    testing::ShownFrame shown_;
-    SDIFrame *const frame_ = shown_.get();
-};
+class TestsMenu : public testing::MenuDialogTest<MenuDialog> {};
 
 // An empty press refuses the empty inputs: "Error" in the p-value, or the status line says so.
 TEST_P(TestsMenu, OpensOnItsTemplateAndRefusesEmptyInputsAfterAReopen) {
