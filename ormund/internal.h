@@ -42,6 +42,12 @@ int stepLimit(double shape);
 
 // Φ(z) in double precision, to full relative accuracy deep in the lower tail (to z = -37.5).
 double normalLowerTail(double z);
+// The rational part of probnormi's approximation (Abramowitz and Stegun 26.2.23): the w >= 0 with
+// Φ(−w) about q, given t = sqrt(−2 ln q). Inline: probnormi is called in loops.
+inline double normalTailRational(double t) {
+    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
+                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+}
 
 // P(X <= x) and P(X > x); a tail below 0.01 is never formed as 1 − the other.
 struct BetaTails {

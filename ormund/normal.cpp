@@ -60,7 +60,6 @@ double probnormi(double p) {
     if (p > 0.999999) return 5.0;
     const double q = p > 0.5 ? 1.0 - p : p;
     const double t = std::sqrt(-std::log(q * q));
-    const double z = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
-                             (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+    const double z = ormund::normalTailRational(t);
     return p > 0.5 ? z : -z;
 }

@@ -76,9 +76,7 @@ std::optional<ormund::StartBracket> quotientStart(double mA, double rA, double b
 namespace ormund {
 
 double tailQuantileGuess(double q) {
-    const double t = std::sqrt(-2.0 * std::log(q));
-    return t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
-                   (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+    return normalTailRational(std::sqrt(-2.0 * std::log(q)));
 }
 
 double tailQuantileRefined(double q) {
